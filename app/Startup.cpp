@@ -1,0 +1,71 @@
+#include "Startup.h"
+
+#include "App.h"
+#include "MenuBar1.h"
+#include "Runtime.h"
+#include "Window1.h"
+
+#include <exception>
+
+namespace Startup {
+
+void InitFileTypes()
+{
+    // The program opens no documents.
+}
+
+void NewAppInstance()
+{
+    auto app = New<App>();
+    app->Constructor();
+    app->SetVersionData(1, 0, 0, 0, 0, "", "", "");
+    // The menu bar exists before any window, so every window can show it.
+    app->MenuBar = MenuBar1::instance();
+    RuntimeRegisterAppObject(app);
+}
+
+void ApplicationAddMenuHandlers()
+{
+    // The windows bind their own menu commands.
+}
+
+void EarlyStartup()
+{
+    InitFileTypes();
+    NewAppInstance();
+    ApplicationAddMenuHandlers();
+}
+
+void MakeDefaultView()
+{
+    // The window shows itself: its layout marks it visible.
+    Window1::instance();
+}
+
+void LateStartup()
+{
+    MakeDefaultView();
+}
+
+void Main()
+{
+    try {
+        EarlyStartup();
+        RunFrameworkInitialization(LateStartup);
+        RuntimeRun();
+    } catch (...) {
+        RuntimeUnhandledException(std::current_exception());
+    }
+}
+
+int Run(int argc, char** argv)
+{
+    // Qt keeps a reference to argc for the whole run.
+    static int argumentCount = argc;
+    RuntimeInit(argumentCount, argv);
+    Main();
+    RuntimePerformFinalizers();
+    return RuntimeExit();
+}
+
+} // namespace Startup

@@ -1,0 +1,108 @@
+#pragma once
+#include "ControlRecord.h"
+#include "MouseCursor.h"
+#include "Ref.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QPainter;
+
+enum class Event { Action, ValueChanged, TextChange, MouseDown, MouseDrag, MouseUp, MouseMove, MouseEnter, MouseExit, Paint };
+inline constexpr std::size_t EventCount = 10;
+
+// What an event passes to its handler beside the sender, and the answer a
+// MouseDown handler gives back.
+struct EventArgs {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    QPainter* painter = nullptr;
+    bool answer = false;
+};
+
+class Control;
+using EventHandler = std::function<void(Control& sender, EventArgs& args)>;
+
+// One control of a window: owns its Qt widget, takes its stored record, and
+// raises its events to the handlers connected to it.
+class Control : public std::enable_shared_from_this<Control> {
+public:
+    virtual ~Control();
+    static std::shared_ptr<Control> create(ControlKind kind);
+
+    ControlKind kind() const { return kind_; }
+    const std::string& Name() const { return name_; }
+    int TabIndex() const { return tabIndex_; }
+
+    // Creates the widget inside parent (whose content-area position is parentOrigin)
+    // and applies every stored property. Connects no handler.
+    void applyRecord(const ControlRecord& record, QWidget* parent, QPoint parentOrigin);
+
+    void AddEventHandler(Event event, EventHandler handler);
+    bool hasHandler(Event event) const;
+
+    std::int64_t Left() const;
+    std::int64_t Top() const;
+    std::int64_t Width() const;
+    std::int64_t Height() const;
+    bool Enabled() const;
+
+    void setMouseCursor(MouseCursor cursor);
+    // Repaint requests; the paint follows later from the event loop.
+    void Refresh(bool eraseBackground = true);
+    void Invalidate(bool eraseBackground = true);
+
+    // The widget, or NilObjectException once its window has gone.
+    QWidget& widget() const;
+
+    // Raises an event: runs the connected handler, if any, inside the error
+    // boundary. Answers whether a handler ran.
+    bool raise(Event event, EventArgs& args);
+    bool raise(Event event);
+
+protected:
+    explicit Control(ControlKind kind) : kind_(kind) {}
+    virtual QWidget* makeWidget(QWidget* parent) = 0;
+    virtual void applySpecific(const ControlRecord& record) = 0;
+    void applyTextStyle(const ControlRecord& record);
+
+    template <class W>
+    W& widgetAs() const { return static_cast<W&>(widget()); }
+
+private:
+    ControlKind kind_;
+    std::string name_;
+    int tabIndex_ = 0;
+    QPoint contentPosition_;
+    QPointer<QWidget> widget_;
+    std::array<EventHandler, EventCount> handlers_;
+};
+
+// Binds a window's member function as a handler, with the sender typed as its control class.
+template <class W, class C>
+EventHandler bindHandler(W& window, void (W::*method)(C&))
+{
+    return [&window, method](Control& sender, EventArgs&) { (window.*method)(static_cast<C&>(sender)); };
+}
+
+template <class W, class C>
+EventHandler bindHandler(W& window, bool (W::*method)(C&, std::int64_t, std::int64_t))
+{
+    return [&window, method](Control& sender, EventArgs& args) {
+        args.answer = (window.*method)(static_cast<C&>(sender), args.x, args.y);
+    };
+}
+
+template <class W, class C>
+EventHandler bindHandler(W& window, void (W::*method)(C&, std::int64_t, std::int64_t))
+{
+    return [&window, method](Control& sender, EventArgs& args) {
+        (window.*method)(static_cast<C&>(sender), args.x, args.y);
+    };
+}

@@ -1,0 +1,63 @@
+#include "ErrorReport.h"
+
+#include "Runtime.h"
+#include "RuntimeException.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <typeinfo>
+
+namespace {
+ErrorReport::Observer& observer()
+{
+    static ErrorReport::Observer instance;
+    return instance;
+}
+
+bool hasDisplay()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr
+        && QGuiApplication::platformName() != QLatin1String("offscreen")
+        && QGuiApplication::platformName() != QLatin1String("minimal");
+}
+} // namespace
+
+std::string ErrorReport::describe(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const RuntimeException& e) {
+        return std::string(e.className()) + ": " + e.what();
+    } catch (const std::exception& e) {
+        return std::string(typeid(e).name()) + ": " + e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+void ErrorReport::setObserver(Observer newObserver)
+{
+    observer() = std::move(newObserver);
+}
+
+void ErrorReport::report(std::exception_ptr error) noexcept
+{
+    try {
+        const std::string text = describe(error);
+        std::fprintf(stderr, "Sarvik Diagram: unhandled exception: %s\n", text.c_str());
+        std::fflush(stderr);
+        if (observer()) {
+            observer()(text);
+            return;
+        }
+        if (hasDisplay())
+            QMessageBox::critical(nullptr, QStringLiteral("Sarvik Diagram"),
+                                  QStringLiteral("An unhandled exception occurred:\n%1\n\nThe program will end.")
+                                      .arg(QString::fromStdString(text)));
+        Quit(ExitCode);
+    } catch (...) {
+        std::fputs("Sarvik Diagram: the error report itself failed\n", stderr);
+    }
+}

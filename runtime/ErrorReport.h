@@ -1,0 +1,36 @@
+#pragma once
+#include <exception>
+#include <functional>
+#include <string>
+
+// The one place where an exception that escaped program code ends up: from an
+// event handler, a menu command, a paint or start-up. It writes the report to
+// standard error, shows it where there is a display, and asks the event loop
+// to end with a non-zero exit code.
+class ErrorReport {
+public:
+    static constexpr int ExitCode = 1;
+
+    // The text of the report for an exception: its class name and message.
+    static std::string describe(std::exception_ptr error);
+
+    // Reports the exception. Never throws.
+    static void report(std::exception_ptr error) noexcept;
+
+    // Tests observe reports here instead of a message box and the exit request.
+    using Observer = std::function<void(const std::string& text)>;
+    static void setObserver(Observer observer);
+
+    // Runs program code at a boundary with Qt: nothing it throws gets past.
+    template <class F>
+    static bool guarded(F&& body) noexcept
+    {
+        try {
+            body();
+            return true;
+        } catch (...) {
+            report(std::current_exception());
+            return false;
+        }
+    }
+};

@@ -1,0 +1,139 @@
+#include "MenuBarView.h"
+
+#include "ErrorReport.h"
+#include "Window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+
+namespace {
+struct EditCommand {
+    std::string_view name;
+    void (*perform)(QLineEdit&);
+    bool (*applies)(const QLineEdit&);
+};
+
+bool hasSelection(const QLineEdit& field) { return field.hasSelectedText(); }
+
+const EditCommand editCommands[] = {
+    {"EditUndo", [](QLineEdit& f) { f.undo(); }, [](const QLineEdit& f) { return f.isUndoAvailable() && !f.isReadOnly(); }},
+    {"EditCut", [](QLineEdit& f) { f.cut(); }, [](const QLineEdit& f) { return hasSelection(f) && !f.isReadOnly(); }},
+    {"EditCopy", [](QLineEdit& f) { f.copy(); }, hasSelection},
+    {"EditPaste", [](QLineEdit& f) { f.paste(); },
+     [](const QLineEdit& f) { return !f.isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty(); }},
+    {"EditClear", [](QLineEdit& f) { f.del(); }, [](const QLineEdit& f) { return hasSelection(f) && !f.isReadOnly(); }},
+    {"EditSelectAll", [](QLineEdit& f) { f.selectAll(); }, [](const QLineEdit& f) { return !f.text().isEmpty(); }},
+};
+
+const EditCommand* findEditCommand(std::string_view name)
+{
+    for (const auto& command : editCommands)
+        if (command.name == name)
+            return &command;
+    return nullptr;
+}
+
+QLineEdit* focusedField(QWidget* focus)
+{
+    return qobject_cast<QLineEdit*>(focus);
+}
+
+// Edit items are enabled only while their command applies to the focused field.
+void updateEnabling(QAction* action, const Ref<MenuItem>& item)
+{
+    if (item->AutoEnable && MenuBarView::isEditCommand(item->Name))
+        action->setEnabled(MenuBarView::editCommandApplies(item->Name, QApplication::focusWidget()));
+}
+
+QAction* makeAction(Window& window, QWidget* owner, const Ref<MenuItem>& item)
+{
+    auto* action = new QAction(QString::fromStdString(item->Text), owner);
+    action->setObjectName(QString::fromStdString(item->Name));
+    action->setVisible(item->Visible);
+    if (item->CommandKey && !item->CommandKey->empty())
+        action->setShortcut(QKeySequence(QString::fromStdString(*item->CommandKey), QKeySequence::PortableText));
+    // Shortcuts work in the whole window but never steal keys from a focused text field.
+    action->setShortcutContext(Qt::WindowShortcut);
+    std::weak_ptr<Window> weakWindow = window.shared_from_this();
+    QObject::connect(action, &QAction::triggered, action, [weakWindow, item] {
+        if (auto w = weakWindow.lock())
+            MenuBarView::choose(*w, *item);
+    });
+    updateEnabling(action, item);
+    return action;
+}
+
+void fillMenu(Window& window, QMenu* menu, const Ref<MenuItem>& parent)
+{
+    for (std::size_t i = 0; i < parent->Count(); ++i) {
+        Ref<MenuItem> item = parent->Item(i);
+        if (item->IsSeparator()) {
+            menu->addSeparator()->setObjectName(QString::fromStdString(item->Name));
+        } else if (item->Count() > 0) {
+            QMenu* sub = menu->addMenu(QString::fromStdString(item->Text));
+            sub->setObjectName(QString::fromStdString(item->Name));
+            fillMenu(window, sub, item);
+        } else {
+            menu->addAction(makeAction(window, menu, item));
+        }
+    }
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, parent] {
+        const auto actions = menu->actions();
+        for (QAction* action : actions)
+            if (Ref<MenuItem> item = parent->Child(action->objectName().toStdString()))
+                updateEnabling(action, item);
+    });
+}
+} // namespace
+
+void MenuBarView::install(Window& window, const Ref<MenuBar>& bar)
+{
+    auto* menuBar = new QMenuBar(&window.host());
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    for (std::size_t i = 0; i < bar->Count(); ++i) {
+        Ref<MenuItem> item = bar->Item(i);
+        if (item->Count() > 0) {
+            QMenu* menu = menuBar->addMenu(QString::fromStdString(item->Text));
+            menu->setObjectName(QString::fromStdString(item->Name));
+            fillMenu(window, menu, item);
+        } else {
+            // A command right on the bar, without a drop-down.
+            menuBar->addAction(makeAction(window, menuBar, item));
+        }
+    }
+    window.host().setMenuBar(menuBar);
+}
+
+void MenuBarView::choose(Window& window, MenuItem& item)
+{
+    ErrorReport::guarded([&] {
+        if (const auto* handler = window.MenuHandler(item.Name); handler && (*handler)())
+            return;
+        if (const EditCommand* command = findEditCommand(item.Name)) {
+            if (QLineEdit* field = focusedField(QApplication::focusWidget()); field && command->applies(*field))
+                command->perform(*field);
+            return;
+        }
+        item.ClassAction();
+    });
+}
+
+bool MenuBarView::isEditCommand(std::string_view itemName)
+{
+    return findEditCommand(itemName) != nullptr;
+}
+
+bool MenuBarView::editCommandApplies(std::string_view itemName, QWidget* focus)
+{
+    const EditCommand* command = findEditCommand(itemName);
+    QLineEdit* field = focusedField(focus);
+    return command && field && command->applies(*field);
+}

@@ -1,0 +1,8 @@
+#include "QuitMenuItem.h"
+
+#include "Runtime.h"
+
+void QuitMenuItem::ClassAction()
+{
+    Quit(0);
+}

@@ -1,0 +1,255 @@
+#include "Window.h"
+
+#include "Application.h"
+#include "ErrorReport.h"
+#include "MenuBarView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+std::vector<std::shared_ptr<Window>>& openWindows()
+{
+    static std::vector<std::shared_ptr<Window>> windows;
+    return windows;
+}
+} // namespace
+
+// The Qt window behind a Window; tells its owner when it closes.
+class WindowHost : public QMainWindow {
+public:
+    explicit WindowHost(Window& owner) : owner_(owner) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->accept();
+        ErrorReport::guarded([this] { owner_.closed(); });
+    }
+
+private:
+    Window& owner_;
+};
+
+Window::Window(std::string className) : className_(std::move(className)) {}
+
+Window::~Window()
+{
+    // The host may be inside one of its own event handlers right now.
+    if (host_)
+        host_->deleteLater();
+}
+
+void Window::Construct()
+{
+    openWindows().push_back(shared_from_this());
+    open_ = true;
+    try {
+        Layout();
+        CreateControls();
+        AddMenuHandlers();
+        Event_Open();
+    } catch (...) {
+        Close();
+        throw;
+    }
+    if (visible_)
+        Show();
+}
+
+void Window::ApplyLayout(const WindowRecord& record)
+{
+    auto* host = new WindowHost(*this);
+    host_ = host;
+    host->setAttribute(Qt::WA_DeleteOnClose, false);
+    host->setWindowTitle(QString::fromUtf8(record.title));
+
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (record.hasCloseButton)
+        flags |= Qt::WindowCloseButtonHint;
+    if (record.hasMinimizeButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (record.hasMaximizeButton)
+        flags |= Qt::WindowMaximizeButtonHint;
+    host->setWindowFlags(flags);
+
+    auto* content = new QWidget(host);
+    content->setObjectName(QStringLiteral("content"));
+    content->setFixedSize(record.width, record.height);
+    content_ = content;
+    host->setCentralWidget(content);
+
+    if (record.menuBarVisible)
+        if (Ref<Application> app = RuntimeAppObject(); app && app->MenuBar)
+            MenuBarView::install(*this, app->MenuBar);
+
+    if (!record.resizeable)
+        host->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    else
+        host->setMinimumSize(64, 64);
+
+    visible_ = record.visible;
+    placementCentered_ = record.placement != WindowPlacement::Default;
+}
+
+void Window::BuildControls(std::span<const ControlRecord> records, std::span<const Connection> connections)
+{
+    for (const ControlRecord& record : records) {
+        std::shared_ptr<Control> control = Control::create(record.kind);
+        AddControl(record.name, control);
+        Ref<Control> registered = ControlByName(record.name);
+
+        QWidget* parent = &content();
+        QPoint parentOrigin(0, 0);
+        if (record.parent) {
+            Ref<Control> box = ControlByName(record.parent);
+            parent = &box->widget();
+            parentOrigin = QPoint(static_cast<int>(box->Left()), static_cast<int>(box->Top()));
+        }
+        registered->applyRecord(record, parent, parentOrigin);
+
+        // Handlers only after the record is applied: applying the layout raises none.
+        for (const Connection& connection : connections)
+            if (std::string_view(connection.control) == record.name)
+                ControlByName(connection.control)->AddEventHandler(connection.event, connection.makeHandler(*this));
+    }
+    applyTabOrder();
+}
+
+void Window::applyTabOrder()
+{
+    // Focus moves through each parent's children by tab index, depth first.
+    std::vector<QWidget*> chain;
+    std::function<void(QWidget*)> visit = [&](QWidget* parent) {
+        std::vector<Control*> children;
+        for (const auto& control : controls_)
+            if (control->widget().parentWidget() == parent)
+                children.push_back(control.get());
+        std::stable_sort(children.begin(), children.end(),
+                         [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+        for (Control* child : children) {
+            chain.push_back(&child->widget());
+            visit(&child->widget());
+        }
+    };
+    visit(&content());
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void Window::AddControl(const std::string& name, std::shared_ptr<Control> control)
+{
+    controls_.push_back(control);
+    byName_[name] = std::move(control);
+}
+
+Ref<Control> Window::ControlByName(std::string_view name) const
+{
+    auto it = byName_.find(name);
+    return it == byName_.end() ? Ref<Control>() : Ref<Control>(it->second);
+}
+
+void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> handler)
+{
+    menuHandlers_[itemName] = std::move(handler);
+}
+
+const std::function<bool()>* Window::MenuHandler(std::string_view itemName) const
+{
+    auto it = menuHandlers_.find(itemName);
+    return it == menuHandlers_.end() ? nullptr : &it->second;
+}
+
+bool Window::IsEventImplemented(std::string_view eventName) const
+{
+    const auto events = ImplementedEvents();
+    return std::find(events.begin(), events.end(), eventName) != events.end();
+}
+
+void Window::Show()
+{
+    QMainWindow& window = host();
+    if (!window.isVisible() && placementCentered_) {
+        window.adjustSize();
+        QWidget* parent = QApplication::activeWindow();
+        const QRect area = parent && parent != &window ? parent->frameGeometry()
+                                                       : window.screen()->availableGeometry();
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(area.center());
+        window.move(frame.topLeft().x() < 0 ? 0 : frame.topLeft().x(), frame.topLeft().y() < 0 ? 0 : frame.topLeft().y());
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void Window::Close()
+{
+    if (host_ && host_->isVisible())
+        host_->close(); // closeEvent unregisters the window
+    else
+        closed();
+}
+
+bool Window::IsOpen() const
+{
+    return open_;
+}
+
+void Window::closed()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    auto& windows = openWindows();
+    auto self = std::find_if(windows.begin(), windows.end(), [this](const auto& w) { return w.get() == this; });
+    if (self == windows.end())
+        return;
+    // Let go of the window only after the current event has finished with it.
+    std::shared_ptr<Window> keep = *self;
+    windows.erase(self);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [keep] {}, Qt::QueuedConnection);
+}
+
+QMainWindow& Window::host() const
+{
+    if (!host_)
+        throw NilObjectException();
+    return *host_;
+}
+
+QWidget& Window::content() const
+{
+    if (!content_)
+        throw NilObjectException();
+    return *content_;
+}
+
+Ref<Window> RuntimeGetImplicitWindow(std::string_view className)
+{
+    for (const auto& window : openWindows())
+        if (window->ClassName() == className)
+            return window;
+    return nullptr;
+}
+
+std::vector<Ref<Window>> OpenWindows()
+{
+    return {openWindows().begin(), openWindows().end()};
+}
+
+void RuntimeReleaseWindows()
+{
+    auto windows = std::move(openWindows());
+    openWindows().clear();
+    for (const auto& window : windows) {
+        window->open_ = false;
+        if (window->host_)
+            delete window->host_.data();
+    }
+}

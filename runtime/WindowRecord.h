@@ -1,0 +1,19 @@
+#pragma once
+
+// Where a new window is placed on the screen.
+enum class WindowPlacement { Default = 0, ParentCentered = 1, MainScreenCentered = 2 };
+
+// A window's stored properties. Width and height are the content area that
+// holds the controls; the menu bar, if shown, comes on top of it.
+struct WindowRecord {
+    int width;
+    int height;
+    const char* title;
+    bool resizeable = false;
+    bool hasCloseButton = true;
+    bool hasMinimizeButton = true;
+    bool hasMaximizeButton = false;
+    WindowPlacement placement = WindowPlacement::MainScreenCentered;
+    bool visible = true;
+    bool menuBarVisible = true;
+};
