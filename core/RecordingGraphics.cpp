@@ -17,7 +17,8 @@ std::string numbers(std::initializer_list<double> values)
 {
     std::string text;
     for (double v : values)
-        text += " " + RecordingGraphics::number(v);
+        text += ' ';
+        text += RecordingGraphics::number(v);
     return text;
 }
 } // namespace
