@@ -16,9 +16,10 @@ namespace {
 std::string numbers(std::initializer_list<double> values)
 {
     std::string text;
-    for (double v : values)
+    for (double v : values) {
         text += ' ';
         text += RecordingGraphics::number(v);
+    }
     return text;
 }
 } // namespace
