@@ -133,7 +133,10 @@ void Window::applyTabOrder()
         std::stable_sort(children.begin(), children.end(),
                          [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
         for (Control* child : children) {
-            chain.push_back(&child->widget());
+            // Qt ignores a tab-order pair with a widget that takes no focus, so
+            // labels and boxes must not stand between two links of the chain.
+            if (child->widget().focusPolicy() & Qt::TabFocus)
+                chain.push_back(&child->widget());
             visit(&child->widget());
         }
     };
