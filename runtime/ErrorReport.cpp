@@ -6,7 +6,11 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cxxabi.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
 namespace {
@@ -22,6 +26,15 @@ bool hasDisplay()
         && QGuiApplication::platformName() != QLatin1String("offscreen")
         && QGuiApplication::platformName() != QLatin1String("minimal");
 }
+
+// "std::runtime_error" rather than the compiler's "St13runtime_error".
+std::string readableTypeName(const std::type_info& type)
+{
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                      &std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
 } // namespace
 
 std::string ErrorReport::describe(std::exception_ptr error)
@@ -31,7 +44,7 @@ std::string ErrorReport::describe(std::exception_ptr error)
     } catch (const RuntimeException& e) {
         return std::string(e.className()) + ": " + e.what();
     } catch (const std::exception& e) {
-        return std::string(typeid(e).name()) + ": " + e.what();
+        return readableTypeName(typeid(e)) + ": " + e.what();
     } catch (...) {
         return "unknown exception";
     }
