@@ -1,0 +1,254 @@
+#include "DiagramTestSupport.h"
+
+#include "KoordSys.h"
+#include "QtGraphics.h"
+#include "Thing.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int canvasWidth = 636;
+constexpr int canvasHeight = 553;
+
+QImage whiteImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
+}
+
+// Both systems and both objects with everything on, as the diagram shows them
+// with the start values.
+void drawDiagram(Graphics& g)
+{
+    KoordSys blackSys;
+    blackSys.cl = RGB(0, 0, 0);
+    blackSys.sinPhiTime = 0.6;
+    KoordSys redSys;
+    redSys.cl = RGB(255, 0, 0);
+    redSys.sinPhiSpace = 0.6;
+    Thing blackThing;
+    blackThing.cl = RGB(100, 100, 100);
+    blackThing.index = 0;
+    blackThing.position = 1;
+    Thing redThing;
+    redThing.cl = RGB(200, 0, 0);
+    redThing.index = 1;
+    redThing.position = 0;
+    for (Thing* thing : {&blackThing, &redThing})
+        thing->isVisible = thing->hasTrace = thing->hasShadow = true;
+
+    blackSys.Draw(g);
+    redSys.Draw(g);
+    blackThing.Draw(g);
+    redThing.Draw(g);
+}
+
+struct DrawnLine {
+    double x1, y1, x2, y2;
+    QColor color;
+    double pen;
+};
+
+struct DrawnText {
+    std::string text;
+    double x, y;
+};
+
+struct Scene {
+    std::vector<DrawnLine> lines;
+    std::vector<DrawnText> texts;
+};
+
+// Reads the recorder's log back into the lines and texts it describes.
+Scene parse(const Calls& calls)
+{
+    Scene scene;
+    QColor color(Qt::black);
+    double pen = 1;
+    for (const std::string& call : calls) {
+        std::istringstream in(call);
+        std::string op;
+        in >> op;
+        if (op == "color") {
+            int r, g, b, a;
+            in >> r >> g >> b >> a;
+            color = QColor(r, g, b);
+        } else if (op == "pen") {
+            in >> pen;
+        } else if (op == "line") {
+            DrawnLine line{0, 0, 0, 0, color, pen};
+            in >> line.x1 >> line.y1 >> line.x2 >> line.y2;
+            scene.lines.push_back(line);
+        } else if (op == "string") {
+            const auto first = call.find('"');
+            const auto last = call.rfind('"');
+            DrawnText text{call.substr(first + 1, last - first - 1), 0, 0};
+            std::istringstream rest(call.substr(last + 1));
+            rest >> text.x >> text.y;
+            scene.texts.push_back(text);
+        }
+    }
+    return scene;
+}
+
+double distance(double px, double py, const DrawnLine& l)
+{
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    const double lengthSquared = dx * dx + dy * dy;
+    double t = lengthSquared == 0 ? 0 : ((px - l.x1) * dx + (py - l.y1) * dy) / lengthSquared;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(px - (l.x1 + t * dx), py - (l.y1 + t * dy));
+}
+
+// Generous room for a 10 point label whose baseline starts at (x, y).
+bool inTextBox(double px, double py, const DrawnText& t)
+{
+    return px >= t.x - 3 && px <= t.x + 10.0 * double(t.text.size()) + 4 && py >= t.y - 17 && py <= t.y + 6;
+}
+
+// How much of colour c a pixel shows over white (0 none, 1 all), or a negative
+// value when the pixel is not c blended with white.
+double coverage(QRgb pixel, const QColor& c)
+{
+    const int channels[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+    const int ink[3] = {c.red(), c.green(), c.blue()};
+    int strongest = 0;
+    for (int i = 1; i < 3; ++i)
+        if (255 - ink[i] > 255 - ink[strongest])
+            strongest = i;
+    const double alpha = double(255 - channels[strongest]) / double(255 - ink[strongest]);
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(channels[i] - (255 - alpha * (255 - ink[i]))) > 40)
+            return -1;
+    return alpha;
+}
+
+using QtGraphicsTest = OpenedDiagramTest;
+
+// Where the recorded lines say ink must be, the painted image has it in the
+// recorded colour and pen width; away from every line and label it is white.
+TEST_F(QtGraphicsTest, PaintsWhatTheRecorderLogs)
+{
+    QImage image = whiteImage(canvasWidth, canvasHeight);
+    {
+        QPainter painter(&image);
+        QtGraphics g(painter);
+        drawDiagram(g);
+    }
+    RecordingGraphics recorder(canvasHeight);
+    drawDiagram(recorder);
+    const Scene scene = parse(recorder.calls());
+    ASSERT_FALSE(scene.lines.empty());
+
+    auto clearOfOthers = [&](double x, double y, std::size_t except) {
+        for (std::size_t k = 0; k < scene.lines.size(); ++k)
+            if (k != except && distance(x, y, scene.lines[k]) < 5)
+                return false;
+        return std::none_of(scene.texts.begin(), scene.texts.end(), [&](const DrawnText& t) { return inTextBox(x, y, t); });
+    };
+
+    std::map<QRgb, int> checkedPerColour;
+    for (std::size_t k = 0; k < scene.lines.size(); ++k) {
+        const DrawnLine& l = scene.lines[k];
+        const bool axisAligned = l.x1 == l.x2 || l.y1 == l.y2;
+        for (int step = 1; step < 400; ++step) {
+            const double t = step / 400.0;
+            const double x = std::round(l.x1 + t * (l.x2 - l.x1));
+            const double y = std::round(l.y1 + t * (l.y2 - l.y1));
+            if (x < 3 || y < 3 || x > canvasWidth - 4 || y > canvasHeight - 4 || distance(x, y, l) > 0.5 ||
+                !clearOfOthers(x, y, k))
+                continue;
+            // The ideal line runs along pixel corners: take the best covered of the four pixels around the point.
+            double best = -1;
+            for (int px = int(x) - 1; px <= int(x); ++px)
+                for (int py = int(y) - 1; py <= int(y); ++py)
+                    best = std::max(best, coverage(image.pixel(px, py), l.color));
+            SCOPED_TRACE("line " + std::to_string(k) + " at " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+            EXPECT_GE(best, 0.35);
+            if (axisAligned && l.pen == 2) {
+                EXPECT_GE(best, 0.9);
+            }
+            if (axisAligned && l.pen == 1) {
+                EXPECT_LE(best, 0.65);
+            }
+            ++checkedPerColour[l.color.rgb()];
+        }
+    }
+    // Every colour that was drawn was also seen, so the check is not empty.
+    for (QRgb colour : {QColor(0, 0, 0).rgb(), QColor(255, 0, 0).rgb(), QColor(100, 100, 100).rgb(), QColor(200, 0, 0).rgb()})
+        EXPECT_GE(checkedPerColour[colour], 10) << std::hex << colour;
+
+    int whiteChecked = 0;
+    for (int y = 0; y < canvasHeight; y += 4)
+        for (int x = 0; x < canvasWidth; x += 4) {
+            if (!clearOfOthers(x + 0.5, y + 0.5, scene.lines.size()))
+                continue;
+            ++whiteChecked;
+            ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << "at " << x << "," << y;
+        }
+    EXPECT_GE(whiteChecked, 5000);
+
+    // The labels are painted too: "Time" of the black system begins at (603, 8).
+    bool labelInk = false;
+    for (int y = 0; y <= 10; ++y)
+        for (int x = 603; x < 636; ++x)
+            labelInk = labelInk || image.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_TRUE(labelInk);
+}
+
+struct HeightCase {
+    int width;
+    int height;
+};
+
+void PrintTo(const HeightCase& c, std::ostream* out) { *out << c.width << "x" << c.height; }
+
+class QtGraphicsHeight : public ::testing::TestWithParam<HeightCase> {};
+
+TEST_P(QtGraphicsHeight, IsTheImageHeight)
+{
+    QImage image = whiteImage(GetParam().width, GetParam().height);
+    QPainter painter(&image);
+    QtGraphics g(painter);
+    EXPECT_EQ(g.Height(), GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, QtGraphicsHeight,
+                         ::testing::Values(HeightCase{canvasWidth, canvasHeight}, HeightCase{200, 900}, HeightCase{900, 1}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// Alpha 0 is opaque: the colour replaces the white underneath exactly.
+TEST(QtGraphicsColour, AlphaZeroPaintsOpaque)
+{
+    QImage image = whiteImage(100, 100);
+    {
+        QPainter painter(&image);
+        QtGraphics g(painter);
+        g.setDrawingColor(RGB(10, 20, 30));
+        g.FillRect(10, 10, 20, 20);
+        g.setDrawingColor(RGB(0, 0, 255));
+        g.setPenSize(2);
+        g.DrawLine(40, 60, 90, 60);
+    }
+    EXPECT_EQ(image.pixel(15, 15), qRgba(10, 20, 30, 255));
+    EXPECT_EQ(image.pixel(29, 29), qRgba(10, 20, 30, 255));
+    EXPECT_EQ(image.pixel(30, 30), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(60, 59), qRgba(0, 0, 255, 255));
+    EXPECT_EQ(image.pixel(60, 60), qRgba(0, 0, 255, 255));
+    EXPECT_EQ(image.pixel(60, 61), qRgb(255, 255, 255));
+}
+
+} // namespace
