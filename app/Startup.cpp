@@ -60,8 +60,10 @@ void Main()
 
 int Run(int argc, char** argv)
 {
-    // Qt keeps a reference to argc for the whole run.
-    static int argumentCount = argc;
+    // Start arguments change nothing: Qt sees only the program's name, so its
+    // own options (-reverse, -qwindowtitle, -platform ...) cannot alter the
+    // window. Qt keeps a reference to the count for the whole run.
+    static int argumentCount = argc > 0 ? 1 : 0;
     RuntimeInit(argumentCount, argv);
     Main();
     RuntimePerformFinalizers();
