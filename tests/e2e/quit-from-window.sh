@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Starts the real program in a private X server, waits for its main window,
 # checks title and size, saves a screenshot, checks that the diagram was
-# drawn, clicks "Quit" with the real mouse and expects exit code 0.
+# drawn, clicks "Quit" with the real mouse and expects exit code 0. Start
+# arguments, if given, go to the program and must change none of that.
 #
-# Usage: quit-from-window.sh PROGRAM SCREENSHOT
+# Usage: quit-from-window.sh PROGRAM SCREENSHOT [ARGUMENT...]
 set -uo pipefail
 
 program=${1:?program path}
 screenshot=${2:?screenshot path}
+arguments=("${@:3}")
 
 title="Sarvik Diagram"
 content_width=894
@@ -71,7 +73,8 @@ done
 export DISPLAY=$display
 echo "X server on $DISPLAY"
 
-"$program" >"$program_log" 2>&1 &
+echo "starting $program ${arguments[*]}"
+"$program" "${arguments[@]}" >"$program_log" 2>&1 &
 program_pid=$!
 
 window=
@@ -81,7 +84,10 @@ for _ in $(seq 200); do
     [[ -n $window ]] && break
     sleep 0.1
 done
-[[ -n $window ]] || fail "no visible window titled \"$title\" within 20 seconds"
+if [[ -z $window ]]; then
+    shown=$(xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do xdotool getwindowname "$w"; done)
+    fail "no visible window titled \"$title\" within 20 seconds; visible windows: ${shown:-none}"
+fi
 
 name=$(xdotool getwindowname "$window")
 [[ $name == "$title" ]] || fail "window title is \"$name\", expected \"$title\""
