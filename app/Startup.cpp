@@ -4,6 +4,9 @@
 #include "MenuBar1.h"
 #include "Runtime.h"
 #include "Window1.h"
+#include "resources/AppIcon.h"
+
+#include <QApplication>
 
 #include <exception>
 
@@ -65,6 +68,7 @@ int Run(int argc, char** argv)
     // window. Qt keeps a reference to the count for the whole run.
     static int argumentCount = argc > 0 ? 1 : 0;
     RuntimeInit(argumentCount, argv);
+    QApplication::setWindowIcon(AppIcon::load());
     Main();
     RuntimePerformFinalizers();
     return RuntimeExit();
