@@ -1,0 +1,225 @@
+// The units, time and object controls of the main window, driven by keys on
+// the sliders and clicks on the buttons and check boxes: the time read-out
+// under the time slider, "back" and "ahead", and the controls that only
+// repaint because the drawing reads them itself.
+#include "Window1ControlsFixture.h"
+
+#include <QTest>
+
+#include <functional>
+#include <string>
+
+namespace {
+class TimeControlsTest : public Window1ControlsFixture {
+protected:
+    static void pressKey(Slider& slider, Qt::Key key, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(&slider.widget(), key);
+    }
+
+    static void click(Control& button) { QTest::mouseClick(&button.widget(), Qt::LeftButton); }
+
+    std::string readout() const { return window->Label1()->Caption(); }
+};
+
+struct UnitStep {
+    std::int64_t xVal;
+    const char* xUnits;
+    std::int64_t yVal;
+    const char* yUnits;
+    const char* readout; // one tick of our time, 72 pixels
+};
+
+TEST_F(TimeControlsTest, EachUnitStepSetsTheUnitsAndShowsTheTimeInThem)
+{
+    const UnitStep steps[] = {
+        {3, " mm", 10, " ps", "10.00 ps"},   {3, " cm", 100, " ps", "100.00 ps"}, {30, " cm", 1, " ns", "1.00 ns"},
+        {3, " m", 10, " ns", "10.00 ns"},    {30, " m", 100, " ns", "100.00 ns"}, {300, " m", 1, " us", "1.00 us"},
+        {3, " km", 10, " us", "10.00 us"},   {30, " km", 100, " us", "100.00 us"}, {300, " km", 1, " ms", "1.00 ms"},
+        {3000, " km", 10, " ms", "10.00 ms"},
+    };
+    Slider& units = *window->UnitSlider();
+    pressKey(units, Qt::Key_Home);
+    for (std::int64_t step = 0; step <= 9; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        if (step > 0)
+            pressKey(units, Qt::Key_Right);
+        const UnitStep& expected = steps[step];
+        ASSERT_EQ(units.Value(), step);
+        EXPECT_EQ(Globals::stUnits, step);
+        EXPECT_EQ(Globals::x_Val, expected.xVal);
+        EXPECT_EQ(Globals::x_units, expected.xUnits);
+        EXPECT_EQ(Globals::y_val, expected.yVal);
+        EXPECT_EQ(Globals::y_units, expected.yUnits);
+        EXPECT_EQ(readout(), expected.readout);
+        EXPECT_EQ(Globals::theTime, 72);
+        EXPECT_GT(canvasPaints(), 0);
+    }
+}
+
+struct TimeCase {
+    std::int64_t unitStep;
+    std::int64_t position;
+    std::int64_t time;
+    const char* readout;
+};
+
+TEST_F(TimeControlsTest, TheTimeSliderSetsTheTimeAndTheReadOutInTheCurrentUnit)
+{
+    const TimeCase cases[] = {
+        {3, 0, -500, "-69.44 ns"},  {3, 500, 0, "0.00 ns"},    {3, 1000, 500, "69.44 ns"},
+        {4, 1000, 500, "694.44 ns"}, {4, 0, -500, "-694.44 ns"}, {5, 644, 144, "2.00 us"},
+        {3, 501, 1, "0.14 ns"},     {3, 499, -1, "-0.14 ns"},  {7, 1000, 500, "694.44 us"},
+        {0, 536, 36, "5.00 ps"},    {9, 428, -72, "-10.00 ms"},
+    };
+    for (const TimeCase& c : cases) {
+        SCOPED_TRACE(c.readout);
+        window->UnitSlider()->setValue(c.unitStep);
+        window->TimeSlider()->setValue(c.position == 500 ? 501 : 500);
+        canvasPaints();
+
+        window->TimeSlider()->setValue(c.position);
+
+        EXPECT_EQ(Globals::theTime, c.time);
+        EXPECT_EQ(readout(), c.readout);
+        EXPECT_GT(canvasPaints(), 0);
+    }
+}
+
+TEST_F(TimeControlsTest, LineAndPageKeysMoveTheTimeByAPixelAndAThirdOfATick)
+{
+    Slider& time = *window->TimeSlider();
+    pressKey(time, Qt::Key_Right);
+    EXPECT_EQ(Globals::theTime, 73);
+    EXPECT_EQ(readout(), "10.14 ns");
+    pressKey(time, Qt::Key_PageUp);
+    EXPECT_EQ(time.Value(), 597);
+    EXPECT_EQ(Globals::theTime, 97);
+    EXPECT_EQ(readout(), "13.47 ns");
+    pressKey(time, Qt::Key_PageDown, 3);
+    EXPECT_EQ(Globals::theTime, 25);
+    EXPECT_EQ(readout(), "3.47 ns");
+    EXPECT_GT(canvasPaints(), 0);
+}
+
+TEST_F(TimeControlsTest, AwayAndBackToTheStartTimeTheReadOutHasTwoDecimals)
+{
+    ASSERT_EQ(readout(), "10 ns");
+    Slider& time = *window->TimeSlider();
+    pressKey(time, Qt::Key_Left);
+    pressKey(time, Qt::Key_Right);
+    EXPECT_EQ(time.Value(), 572);
+    EXPECT_EQ(Globals::theTime, 72);
+    EXPECT_EQ(readout(), "10.00 ns");
+}
+
+TEST_F(TimeControlsTest, BackLowersTheTimeByOnePixelAndAheadRaisesItAgain)
+{
+    canvasPaints();
+    click(*window->PushButton1());
+    EXPECT_EQ(window->TimeSlider()->Value(), 571);
+    EXPECT_EQ(Globals::theTime, 71);
+    EXPECT_EQ(readout(), "9.86 ns");
+    EXPECT_GT(canvasPaints(), 0);
+
+    click(*window->PushButton2());
+    EXPECT_EQ(window->TimeSlider()->Value(), 572);
+    EXPECT_EQ(Globals::theTime, 72);
+    EXPECT_EQ(readout(), "10.00 ns");
+    EXPECT_GT(canvasPaints(), 0);
+
+    click(*window->PushButton2());
+    click(*window->PushButton2());
+    EXPECT_EQ(Globals::theTime, 74);
+    EXPECT_EQ(readout(), "10.28 ns");
+}
+
+struct EndCase {
+    const char* button;
+    std::int64_t position;
+    std::int64_t time;
+    const char* readout;
+};
+
+TEST_F(TimeControlsTest, AtEitherEndOfTheSliderItsButtonChangesNothing)
+{
+    for (const EndCase& c : {EndCase{"PushButton1", 0, -500, "-69.44 ns"}, EndCase{"PushButton2", 1000, 500, "69.44 ns"}}) {
+        SCOPED_TRACE(c.button);
+        window->TimeSlider()->setValue(c.position);
+        canvasPaints();
+
+        click(*window->ControlByName(c.button));
+
+        EXPECT_EQ(window->TimeSlider()->Value(), c.position);
+        EXPECT_EQ(Globals::theTime, c.time);
+        EXPECT_EQ(readout(), c.readout);
+        EXPECT_EQ(canvasPaints(), 0);
+    }
+}
+
+// Every Globals property, to show that a control changed none of them.
+struct GlobalsSnapshot {
+    std::int64_t Nx, Ny, gw, gh;
+    double sinPhi;
+    std::int64_t ourSystem, theTime, stUnits, x_Val;
+    std::string x_units;
+    std::int64_t y_val;
+    std::string y_units;
+    bool inKoordDragMode, inProjectingMode;
+    std::int64_t Mx, My;
+    bool speedEditFlag;
+    const void *blackSys, *redSys, *blackThing, *redThing, *printerSetup;
+    bool printerSetupDone;
+
+    bool operator==(const GlobalsSnapshot&) const = default;
+};
+
+GlobalsSnapshot globalsNow()
+{
+    using namespace Globals;
+    return {Nx, Ny, gw, gh, sinPhi, ourSystem, theTime, stUnits, x_Val, x_units, y_val, y_units,
+            inKoordDragMode, inProjectingMode, Mx, My, speedEditFlag, myBlackSys.get(), myRedSys.get(),
+            myBlackThing.get(), myRedThing.get(), myPrinterSetup.get(), printerSetupDone};
+}
+
+struct ObjectControl {
+    const char* name;
+    std::function<void(Window1&)> act;
+    std::function<bool(Window1&)> changed;
+};
+
+TEST_F(TimeControlsTest, TheObjectControlsAndTheLightConeBoxOnlyRepaintTheCanvas)
+{
+    const auto box = [](const char* name) {
+        return ObjectControl{
+            name,
+            [name](Window1& w) { QTest::mouseClick(&w.ControlByName(name)->widget(), Qt::LeftButton, {}, QPoint(8, 10)); },
+            [name](Window1& w) { return w.ControlAs<CheckBox>(name)->Value(); }};
+    };
+    const auto slider = [](const char* name, Qt::Key key, std::int64_t value) {
+        return ObjectControl{name, [name, key](Window1& w) { QTest::keyClick(&w.ControlByName(name)->widget(), key); },
+                             [name, value](Window1& w) { return w.ControlAs<Slider>(name)->Value() == value; }};
+    };
+    const ObjectControl controls[] = {
+        slider("BlackPosSlider", Qt::Key_Left, 0), slider("BlackLengthSlider", Qt::Key_Right, 7),
+        box("CheckBox1"),                          box("CheckBox2"),
+        box("CheckBox3"),                          slider("RedPosSlider", Qt::Key_Right, 1),
+        slider("RedLengthSlider", Qt::Key_Left, 5), box("CheckBox4"),
+        box("CheckBox5"),                          box("CheckBox6"),
+        box("CheckBox7"),
+    };
+    for (const ObjectControl& control : controls) {
+        SCOPED_TRACE(control.name);
+        canvasPaints();
+        const GlobalsSnapshot before = globalsNow();
+
+        control.act(*window);
+
+        ASSERT_TRUE(control.changed(*window)) << "the user's action reached the control";
+        EXPECT_TRUE(globalsNow() == before);
+        EXPECT_GT(canvasPaints(), 0);
+        EXPECT_TRUE(globalsNow() == before) << "the paint changed the shared state";
+    }
+}
+} // namespace
