@@ -1,0 +1,325 @@
+// The canvas's mouse handling, driven by real mouse events on the canvas of
+// the real main window: a press in the small square around the origin drags
+// the diagram, any other press marks an event until the release; the cursor
+// shows which one a press would start.
+#include "Window1Fixture.h"
+
+#include <QMouseEvent>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+using namespace Globals;
+
+// Counts the paints the canvas receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& canvas) { canvas.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+class CanvasMouseTest : public Window1Fixture {
+protected:
+    void SetUp() override
+    {
+        Window1Fixture::SetUp();
+        window = openMainWindow();
+        canvas = &window->Canvas1()->widget();
+        counter = std::make_unique<PaintCounter>(*canvas);
+    }
+
+    void TearDown() override
+    {
+        counter.reset();
+        canvas = nullptr;
+        window = nullptr;
+        Window1Fixture::TearDown();
+    }
+
+    // The paints that followed the last call, once the event loop has run.
+    int paintsSinceLast()
+    {
+        settle();
+        const int paints = counter->paints;
+        counter->paints = 0;
+        return paints;
+    }
+
+    void press(QPoint at) { QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at); }
+    void release(QPoint at) { QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, at); }
+
+    // A move with the left button held.
+    void drag(QPoint at) { send(at, Qt::LeftButton); }
+    // A move with no button held.
+    void hover(QPoint at) { send(at, Qt::NoButton); }
+
+    void send(QPoint at, Qt::MouseButtons held)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), canvas->mapToGlobal(QPointF(at)), Qt::NoButton, held,
+                         Qt::NoModifier);
+        QApplication::sendEvent(canvas, &move);
+    }
+
+    std::vector<std::string> readOuts() const
+    {
+        std::vector<std::string> texts;
+        for (const Ref<Label>& label : {window->Label2(), window->Label3(), window->Label4(), window->Label5(),
+                                        window->Label6(), window->Label7(), window->Label8(), window->Label9()})
+            texts.push_back(label->Caption());
+        return texts;
+    }
+
+    // The cursor the canvas itself holds; Qt::BitmapCursor stands for none set.
+    Qt::CursorShape ownCursor() const
+    {
+        return canvas->testAttribute(Qt::WA_SetCursor) ? canvas->cursor().shape() : Qt::BitmapCursor;
+    }
+
+    Ref<Window1> window;
+    QWidget* canvas = nullptr;
+    std::unique_ptr<PaintCounter> counter;
+};
+
+const std::vector<std::string> defaultEventTexts{"14.00 ns", "3.00 m", "10.00 ns", "0.60 m",
+                                                 "14.00 ns", "3.00 m", "10.00 ns", "0.60 m"};
+
+struct PressCase {
+    QPoint at;
+    bool dragsOrigin;
+};
+
+// The square reaches 7 pixels from the origin (300, 400) each way.
+const PressCase pressCases[] = {
+    {{307, 407}, true},  {{293, 393}, true},  {{307, 393}, true},  {{293, 407}, true}, {{300, 400}, true},
+    {{308, 400}, false}, {{300, 392}, false}, {{292, 400}, false}, {{300, 408}, false}, {{308, 408}, false},
+};
+
+TEST_F(CanvasMouseTest, APressInsideTheOriginSquareStartsADragAnyOtherMarksAnEvent)
+{
+    for (const PressCase& c : pressCases) {
+        SCOPED_TRACE(testing::Message() << "press at " << c.at.x() << ", " << c.at.y());
+        Mx = 11;
+        My = 22;
+        paintsSinceLast();
+
+        press(c.at);
+
+        EXPECT_EQ(inKoordDragMode, c.dragsOrigin);
+        EXPECT_EQ(inProjectingMode, !c.dragsOrigin);
+        EXPECT_EQ(Mx, c.dragsOrigin ? 11 : c.at.x());
+        EXPECT_EQ(My, c.dragsOrigin ? 22 : c.at.y());
+        EXPECT_EQ(paintsSinceLast(), c.dragsOrigin ? 0 : 1);
+
+        release(c.at);
+        EXPECT_FALSE(inKoordDragMode);
+        EXPECT_FALSE(inProjectingMode);
+        EXPECT_EQ(paintsSinceLast(), c.dragsOrigin ? 0 : 1);
+        EXPECT_EQ(Nx, 300);
+        EXPECT_EQ(Ny, 400);
+    }
+}
+
+TEST_F(CanvasMouseTest, EveryPressIsAnsweredSoThatDragAndReleaseFollow)
+{
+    ::Canvas& sender = *window->Canvas1();
+    EXPECT_TRUE(window->Canvas1_MouseDown(sender, 303, 404));
+    EXPECT_TRUE(window->Canvas1_MouseDown(sender, 372, 328));
+    inKoordDragMode = false;
+    inProjectingMode = false;
+
+    // Through the canvas: the drags and the release only come after an accepted press.
+    press({303, 404});
+    drag({350, 350});
+    EXPECT_EQ(Nx, 350);
+    EXPECT_EQ(Ny, 350);
+    release({350, 350});
+    EXPECT_FALSE(inKoordDragMode);
+
+    press({372, 328});
+    paintsSinceLast();
+    release({372, 328});
+    EXPECT_FALSE(inProjectingMode) << "no release reached the window";
+    EXPECT_EQ(paintsSinceLast(), 1);
+}
+
+TEST_F(CanvasMouseTest, APressAndReleaseInTheOriginSquareWithoutMovingChangesNothing)
+{
+    const std::vector<std::string> before = readOuts();
+    paintsSinceLast();
+
+    press({304, 397});
+    release({304, 397});
+
+    EXPECT_EQ(paintsSinceLast(), 0);
+    EXPECT_EQ(Nx, 300);
+    EXPECT_EQ(Ny, 400);
+    EXPECT_FALSE(inKoordDragMode);
+    EXPECT_FALSE(inProjectingMode);
+    EXPECT_EQ(Mx, 0);
+    EXPECT_EQ(My, 0);
+    EXPECT_EQ(readOuts(), before);
+}
+
+struct DragStep {
+    QPoint to;
+    QPoint origin; // where the origin is after the step
+    int paints;
+};
+
+TEST_F(CanvasMouseTest, TheDraggedOriginFollowsOnlyInsideTheBandAwayFromTheEdges)
+{
+    // The canvas is 636 x 553: the band is x 21..615 and y 21..532.
+    const DragStep steps[] = {
+        {{615, 532}, {615, 532}, 1}, {{616, 300}, {615, 532}, 0}, {{300, 533}, {615, 532}, 0},
+        {{20, 300}, {615, 532}, 0},  {{300, 20}, {615, 532}, 0},  {{300, 300}, {300, 300}, 1},
+        {{21, 21}, {21, 21}, 1},
+    };
+    press({300, 400});
+    ASSERT_TRUE(inKoordDragMode);
+    paintsSinceLast();
+
+    for (const DragStep& step : steps) {
+        SCOPED_TRACE(testing::Message() << "drag to " << step.to.x() << ", " << step.to.y());
+        drag(step.to);
+        EXPECT_EQ(Nx, step.origin.x());
+        EXPECT_EQ(Ny, step.origin.y());
+        EXPECT_EQ(paintsSinceLast(), step.paints);
+        EXPECT_TRUE(inKoordDragMode);
+        EXPECT_FALSE(inProjectingMode);
+    }
+
+    release({21, 21});
+    EXPECT_FALSE(inKoordDragMode);
+    EXPECT_EQ(paintsSinceLast(), 0) << "each accepted drag already repainted";
+    EXPECT_EQ(Nx, 21);
+    EXPECT_EQ(Ny, 21);
+}
+
+TEST_F(CanvasMouseTest, TheOriginJumpsUnderThePointerNotByTheMouseMovement)
+{
+    press({307, 407});
+    drag({310, 410});
+    EXPECT_EQ(Nx, 310);
+    EXPECT_EQ(Ny, 410);
+    release({310, 410});
+}
+
+TEST_F(CanvasMouseTest, AMarkedEventStaysAtThePressPointWhileTheMouseMovesWithTheButtonHeld)
+{
+    press({372, 328});
+    EXPECT_EQ(paintsSinceLast(), 1);
+    EXPECT_EQ(readOuts(), defaultEventTexts);
+
+    for (QPoint to : {QPoint(400, 300), QPoint(300, 400), QPoint(615, 532), QPoint(100, 100)}) {
+        drag(to);
+        EXPECT_EQ(Mx, 372);
+        EXPECT_EQ(My, 328);
+        EXPECT_EQ(Nx, 300);
+        EXPECT_EQ(Ny, 400);
+        EXPECT_TRUE(inProjectingMode);
+    }
+    EXPECT_EQ(paintsSinceLast(), 0);
+
+    release({100, 100});
+    EXPECT_FALSE(inProjectingMode);
+    EXPECT_EQ(paintsSinceLast(), 1);
+    EXPECT_EQ(readOuts(), defaultEventTexts) << "the read-outs keep the values of the press point";
+}
+
+TEST_F(CanvasMouseTest, TheReadOutsAreEmptyUntilTheFirstMarkedEvent)
+{
+    EXPECT_EQ(readOuts(), std::vector<std::string>(8));
+    press({293, 393});
+    drag({320, 380});
+    release({320, 380});
+    settle();
+    EXPECT_EQ(readOuts(), std::vector<std::string>(8)) << "an origin drag marks no event";
+}
+
+TEST_F(CanvasMouseTest, WhileTheButtonIsHeldAnyRepaintRewritesTheReadOutsAfterTheReleaseNone)
+{
+    press({372, 328});
+    settle();
+    ASSERT_EQ(readOuts(), defaultEventTexts);
+
+    // A unit change while the event is marked: the repaint speaks the new units.
+    window->UnitSlider()->setValue(4);
+    settle();
+    EXPECT_EQ(readOuts(), (std::vector<std::string>{"140.00 ns", "30.00 m", "100.00 ns", "6.00 m", "140.00 ns",
+                                                    "30.00 m", "100.00 ns", "6.00 m"}));
+
+    release({372, 328});
+    settle();
+    const std::vector<std::string> kept = readOuts();
+    paintsSinceLast();
+
+    window->SpeedSlider()->setValue(30);
+    window->UnitSlider()->setValue(6);
+    QTest::mouseClick(&window->RadioButton2()->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 12));
+    ASSERT_EQ(ourSystem, 1);
+
+    EXPECT_GT(paintsSinceLast(), 0) << "the changes repaint the diagram";
+    EXPECT_EQ(readOuts(), kept);
+}
+
+TEST_F(CanvasMouseTest, TheCursorIsTheOpenHandOverTheOriginSquareAndTheArrowElsewhere)
+{
+    struct Modes {
+        bool drag;
+        bool projecting;
+    };
+    for (Modes modes : {Modes{false, false}, Modes{true, false}, Modes{false, true}}) {
+        SCOPED_TRACE(testing::Message() << "drag mode " << modes.drag << ", projecting " << modes.projecting);
+        inKoordDragMode = modes.drag;
+        inProjectingMode = modes.projecting;
+        canvas->unsetCursor();
+
+        hover({307, 393});
+        EXPECT_EQ(ownCursor(), Qt::OpenHandCursor);
+        hover({308, 393});
+        EXPECT_EQ(ownCursor(), Qt::ArrowCursor);
+
+        // Set on every move, also when the shape would not change.
+        canvas->setCursor(Qt::CrossCursor);
+        hover({308, 393});
+        EXPECT_EQ(ownCursor(), Qt::ArrowCursor);
+        canvas->setCursor(Qt::CrossCursor);
+        hover({300, 400});
+        EXPECT_EQ(ownCursor(), Qt::OpenHandCursor);
+        canvas->setCursor(Qt::CrossCursor);
+        hover({300, 400});
+        EXPECT_EQ(ownCursor(), Qt::OpenHandCursor);
+    }
+    inKoordDragMode = false;
+    inProjectingMode = false;
+}
+
+TEST_F(CanvasMouseTest, TheOriginSquareMovesWithTheOrigin)
+{
+    press({300, 400});
+    drag({100, 150});
+    release({100, 150});
+
+    hover({107, 143});
+    EXPECT_EQ(ownCursor(), Qt::OpenHandCursor);
+    hover({300, 400});
+    EXPECT_EQ(ownCursor(), Qt::ArrowCursor);
+
+    press({300, 400});
+    EXPECT_TRUE(inProjectingMode) << "the old origin is an ordinary point now";
+    release({300, 400});
+    press({93, 157});
+    EXPECT_TRUE(inKoordDragMode);
+    release({93, 157});
+}
+} // namespace
