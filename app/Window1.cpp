@@ -47,29 +47,25 @@ std::string Window1::timeReadout()
 
 void Window1::RadioButton1_Action(RadioButton& sender)
 {
-    if (ourSystem != 1)
+    changeFrame(sender, 0);
+}
+
+void Window1::RadioButton2_Action(RadioButton& sender)
+{
+    changeFrame(sender, 1);
+}
+
+void Window1::changeFrame(RadioButton& sender, std::int64_t frame)
+{
+    // Choosing the frame already chosen changes nothing and repaints nothing.
+    if (ourSystem != 1 - frame)
         return;
-    ourSystem = 0;
+    ourSystem = frame;
     sinPhi = -sinPhi;
     speedEditFlag = true;
     TextField1()->setText(Str(sinPhi));
     const std::int64_t a = SpeedSlider()->Value();
     SpeedSlider()->setValue(40 - a); // the negated speed on the slider's own scale
-    speedEditFlag = false;
-    sender.Invalidate(false);
-    Canvas1()->Refresh(true);
-}
-
-void Window1::RadioButton2_Action(RadioButton& sender)
-{
-    if (ourSystem != 0)
-        return;
-    ourSystem = 1;
-    sinPhi = -sinPhi;
-    speedEditFlag = true;
-    TextField1()->setText(Str(sinPhi));
-    const std::int64_t a = SpeedSlider()->Value();
-    SpeedSlider()->setValue(40 - a);
     speedEditFlag = false;
     sender.Invalidate(false);
     Canvas1()->Refresh(true);

@@ -121,5 +121,7 @@ protected:
     std::vector<std::string> ImplementedEvents() const override;
 
 private:
+    // Makes frame (0 black, 1 red) the one we think with, flipping the speed's sign.
+    void changeFrame(RadioButton& sender, std::int64_t frame);
     static bool inOriginSquare(std::int64_t x, std::int64_t y);
 };

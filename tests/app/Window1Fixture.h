@@ -3,6 +3,7 @@
 // at its start values and no window open: Globals and the list of open
 // windows live for the whole process.
 #include "Globals.h"
+#include "GlobalsReset.h"
 #include "Window.h"
 #include "Window1.h"
 
@@ -23,34 +24,6 @@ protected:
     {
         closeAllWindows();
         resetGlobals();
-    }
-
-    static void resetGlobals()
-    {
-        using namespace Globals;
-        Nx = 300;
-        Ny = 400;
-        gw = 0;
-        gh = 0;
-        sinPhi = 0.6;
-        ourSystem = 0;
-        theTime = 72;
-        stUnits = 3;
-        x_Val = 0;
-        x_units.clear();
-        y_val = 0;
-        y_units.clear();
-        inKoordDragMode = false;
-        inProjectingMode = false;
-        Mx = 0;
-        My = 0;
-        speedEditFlag = false;
-        myBlackSys = nullptr;
-        myRedSys = nullptr;
-        myBlackThing = nullptr;
-        myRedThing = nullptr;
-        myPrinterSetup = nullptr;
-        printerSetupDone = false;
     }
 
     // Runs pending events, also the deferred deletions that a closed window leaves.

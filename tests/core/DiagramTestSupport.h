@@ -3,6 +3,7 @@
 // its start value, and builders of expected recorder lines. The builders write
 // numbers with std::to_string, independently of the recorder's own formatting.
 #include "Globals.h"
+#include "GlobalsReset.h"
 #include "RecordingGraphics.h"
 
 #include <gtest/gtest.h>
@@ -45,35 +46,6 @@ inline constexpr Rgb black{0, 0, 0};
 inline constexpr Rgb red{255, 0, 0};
 inline constexpr Rgb blackThingGrey{100, 100, 100};
 inline constexpr Rgb redThingRed{200, 0, 0};
-
-// Every shared value as it is when the process starts.
-inline void resetGlobals()
-{
-    using namespace Globals;
-    Nx = 300;
-    Ny = 400;
-    gw = 0;
-    gh = 0;
-    sinPhi = 0.6;
-    ourSystem = 0;
-    theTime = 72;
-    stUnits = 3;
-    x_Val = 0;
-    x_units.clear();
-    y_val = 0;
-    y_units.clear();
-    inKoordDragMode = false;
-    inProjectingMode = false;
-    Mx = 0;
-    My = 0;
-    speedEditFlag = false;
-    myBlackSys = nullptr;
-    myRedSys = nullptr;
-    myBlackThing = nullptr;
-    myRedThing = nullptr;
-    myPrinterSetup = nullptr;
-    printerSetupDone = false;
-}
 
 class DiagramTest : public ::testing::Test {
 protected:
