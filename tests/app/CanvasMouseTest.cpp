@@ -70,14 +70,6 @@ protected:
         QApplication::sendEvent(canvas, &move);
     }
 
-    std::vector<std::string> readOuts() const
-    {
-        std::vector<std::string> texts;
-        for (const Ref<Label>& label : {window->Label2(), window->Label3(), window->Label4(), window->Label5(),
-                                        window->Label6(), window->Label7(), window->Label8(), window->Label9()})
-            texts.push_back(label->Caption());
-        return texts;
-    }
 
     // The cursor the canvas itself holds; Qt::BitmapCursor stands for none set.
     Qt::CursorShape ownCursor() const
@@ -154,7 +146,7 @@ TEST_F(CanvasMouseTest, EveryPressIsAnsweredSoThatDragAndReleaseFollow)
 
 TEST_F(CanvasMouseTest, APressAndReleaseInTheOriginSquareWithoutMovingChangesNothing)
 {
-    const std::vector<std::string> before = readOuts();
+    const std::vector<std::string> before = readOuts(*window);
     paintsSinceLast();
 
     press({304, 397});
@@ -167,7 +159,7 @@ TEST_F(CanvasMouseTest, APressAndReleaseInTheOriginSquareWithoutMovingChangesNot
     EXPECT_FALSE(inProjectingMode);
     EXPECT_EQ(Mx, 0);
     EXPECT_EQ(My, 0);
-    EXPECT_EQ(readOuts(), before);
+    EXPECT_EQ(readOuts(*window), before);
 }
 
 struct DragStep {
@@ -218,7 +210,7 @@ TEST_F(CanvasMouseTest, AMarkedEventStaysAtThePressPointWhileTheMouseMovesWithTh
 {
     press({372, 328});
     EXPECT_EQ(paintsSinceLast(), 1);
-    EXPECT_EQ(readOuts(), defaultEventTexts);
+    EXPECT_EQ(readOuts(*window), defaultEventTexts);
 
     for (QPoint to : {QPoint(400, 300), QPoint(300, 400), QPoint(615, 532), QPoint(100, 100)}) {
         drag(to);
@@ -233,34 +225,34 @@ TEST_F(CanvasMouseTest, AMarkedEventStaysAtThePressPointWhileTheMouseMovesWithTh
     release({100, 100});
     EXPECT_FALSE(inProjectingMode);
     EXPECT_EQ(paintsSinceLast(), 1);
-    EXPECT_EQ(readOuts(), defaultEventTexts) << "the read-outs keep the values of the press point";
+    EXPECT_EQ(readOuts(*window), defaultEventTexts) << "the read-outs keep the values of the press point";
 }
 
 TEST_F(CanvasMouseTest, TheReadOutsAreEmptyUntilTheFirstMarkedEvent)
 {
-    EXPECT_EQ(readOuts(), std::vector<std::string>(8));
+    EXPECT_EQ(readOuts(*window), std::vector<std::string>(8));
     press({293, 393});
     drag({320, 380});
     release({320, 380});
     settle();
-    EXPECT_EQ(readOuts(), std::vector<std::string>(8)) << "an origin drag marks no event";
+    EXPECT_EQ(readOuts(*window), std::vector<std::string>(8)) << "an origin drag marks no event";
 }
 
 TEST_F(CanvasMouseTest, WhileTheButtonIsHeldAnyRepaintRewritesTheReadOutsAfterTheReleaseNone)
 {
     press({372, 328});
     settle();
-    ASSERT_EQ(readOuts(), defaultEventTexts);
+    ASSERT_EQ(readOuts(*window), defaultEventTexts);
 
     // A unit change while the event is marked: the repaint speaks the new units.
     window->UnitSlider()->setValue(4);
     settle();
-    EXPECT_EQ(readOuts(), (std::vector<std::string>{"140.00 ns", "30.00 m", "100.00 ns", "6.00 m", "140.00 ns",
+    EXPECT_EQ(readOuts(*window), (std::vector<std::string>{"140.00 ns", "30.00 m", "100.00 ns", "6.00 m", "140.00 ns",
                                                     "30.00 m", "100.00 ns", "6.00 m"}));
 
     release({372, 328});
     settle();
-    const std::vector<std::string> kept = readOuts();
+    const std::vector<std::string> kept = readOuts(*window);
     paintsSinceLast();
 
     window->SpeedSlider()->setValue(30);
@@ -269,7 +261,7 @@ TEST_F(CanvasMouseTest, WhileTheButtonIsHeldAnyRepaintRewritesTheReadOutsAfterTh
     ASSERT_EQ(ourSystem, 1);
 
     EXPECT_GT(paintsSinceLast(), 0) << "the changes repaint the diagram";
-    EXPECT_EQ(readOuts(), kept);
+    EXPECT_EQ(readOuts(*window), kept);
 }
 
 TEST_F(CanvasMouseTest, TheCursorIsTheOpenHandOverTheOriginSquareAndTheArrowElsewhere)

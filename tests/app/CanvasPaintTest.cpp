@@ -48,14 +48,6 @@ protected:
         return calls;
     }
 
-    std::vector<std::string> readOuts() const
-    {
-        std::vector<std::string> texts;
-        for (const Ref<Label>& label : {window->Label2(), window->Label3(), window->Label4(), window->Label5(),
-                                        window->Label6(), window->Label7(), window->Label8(), window->Label9()})
-            texts.push_back(label->Caption());
-        return texts;
-    }
 
     void setReadOuts(const std::string& text) const
     {
@@ -133,7 +125,7 @@ TEST_F(CanvasPaintTest, AMarkedEventGetsItsReadOutsAndFourProjectionLines)
         expected.insert(expected.end(), {"pen 1", ours, to(0), to(1), other, to(2), to(3)});
 
         EXPECT_EQ(paint(), expected);
-        EXPECT_EQ(readOuts(), (std::vector<std::string>{c.texts[0], c.texts[1], c.texts[2], c.texts[3], c.texts[0],
+        EXPECT_EQ(readOuts(*window), (std::vector<std::string>{c.texts[0], c.texts[1], c.texts[2], c.texts[3], c.texts[0],
                                                         c.texts[1], c.texts[2], c.texts[3]}));
         EXPECT_TRUE(inProjectingMode);
         EXPECT_EQ(Mx, c.mx);
@@ -144,7 +136,7 @@ TEST_F(CanvasPaintTest, AMarkedEventGetsItsReadOutsAndFourProjectionLines)
 TEST_F(CanvasPaintTest, WithoutAMarkedEventOnlyTheGroundAndTheDiagramAreDrawn)
 {
     EXPECT_EQ(paint(), groundAndDiagram());
-    EXPECT_EQ(readOuts(), std::vector<std::string>(8)) << "the read-outs start empty";
+    EXPECT_EQ(readOuts(*window), std::vector<std::string>(8)) << "the read-outs start empty";
 
     setReadOuts("kept");
     Mx = 372;
@@ -152,7 +144,7 @@ TEST_F(CanvasPaintTest, WithoutAMarkedEventOnlyTheGroundAndTheDiagramAreDrawn)
     sinPhi = -0.3;
     Nx = 200;
     EXPECT_EQ(paint(), groundAndDiagram());
-    EXPECT_EQ(readOuts(), std::vector<std::string>(8, "kept"));
+    EXPECT_EQ(readOuts(*window), std::vector<std::string>(8, "kept"));
 }
 
 TEST_F(CanvasPaintTest, TheGroundCoversTheCanvasSizeRecordedAtOpening)
@@ -173,14 +165,14 @@ TEST_F(CanvasPaintTest, EveryPaintWhileMarkedRecomputesFromTheStateAtThatMoment)
     Mx = 372;
     My = 328;
     paint();
-    ASSERT_EQ(readOuts()[0], "14.00 ns");
+    ASSERT_EQ(readOuts(*window)[0], "14.00 ns");
 
     // The origin moves onto the event's level: the other frame's time is 0.
     Ny = 328;
     stUnits = 5;
     calcUnits();
     const Calls calls = paint();
-    EXPECT_EQ(readOuts(), (std::vector<std::string>{"0.60 us", "300.00 m", "0.00 us", "240.00 m", "0.60 us",
+    EXPECT_EQ(readOuts(*window), (std::vector<std::string>{"0.60 us", "300.00 m", "0.00 us", "240.00 m", "0.60 us",
                                                     "300.00 m", "0.00 us", "240.00 m"}));
     ASSERT_GE(calls.size(), 4u);
     EXPECT_EQ(calls[calls.size() - 5], "line 372 328 372 328");
@@ -196,14 +188,14 @@ TEST_F(CanvasPaintTest, TheCanvasPaintEventReachesTheHandler)
     const QImage plain = canvas.grab().toImage();
     EXPECT_EQ(plain.pixelColor(onLine), QColor(Qt::white));
     EXPECT_EQ(plain.pixelColor(5, 5), QColor(Qt::white)) << "the white ground";
-    EXPECT_EQ(readOuts(), std::vector<std::string>(8));
+    EXPECT_EQ(readOuts(*window), std::vector<std::string>(8));
 
     inProjectingMode = true;
     Mx = 372;
     My = 328;
     const QImage marked = canvas.grab().toImage();
     EXPECT_LT(qGray(marked.pixel(onLine)), 128) << "the black projection line";
-    EXPECT_EQ(readOuts()[0], "14.00 ns");
-    EXPECT_EQ(readOuts()[7], "0.60 m");
+    EXPECT_EQ(readOuts(*window)[0], "14.00 ns");
+    EXPECT_EQ(readOuts(*window)[7], "0.60 m");
 }
 } // namespace

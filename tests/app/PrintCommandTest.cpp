@@ -3,6 +3,7 @@
 // dialogs are answered by a timer once they are up; with no printers
 // installed the page goes to a PDF file in the home folder, which the tests
 // point at a folder of their own.
+#include "DialogAnswer.h"
 #include "Window1Fixture.h"
 
 #include "Application.h"
@@ -31,41 +32,6 @@
 
 namespace {
 using namespace Globals;
-
-// Answers the next modal dialog once it is up, after an optional look at it.
-class DialogAnswer {
-public:
-    explicit DialogAnswer(bool accept, std::function<void(QDialog&)> before = {})
-        : accept_(accept), before_(std::move(before))
-    {
-        QTimer::singleShot(0, &guard_, [this] { answer(200); });
-    }
-
-    // The class of the dialog that was answered, or empty if none came up.
-    std::string dialogClass;
-
-private:
-    void answer(int triesLeft)
-    {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (triesLeft > 0)
-                QTimer::singleShot(10, &guard_, [this, triesLeft] { answer(triesLeft - 1); });
-            return;
-        }
-        dialogClass = dialog->metaObject()->className();
-        if (before_)
-            before_(*dialog);
-        if (accept_)
-            dialog->accept();
-        else
-            dialog->reject();
-    }
-
-    bool accept_;
-    std::function<void(QDialog&)> before_;
-    QObject guard_; // drops the timers that are still waiting when the answer goes
-};
 
 // What the printer dialog started from.
 struct PrinterStart {
@@ -142,14 +108,6 @@ protected:
         return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
     }
 
-    std::vector<std::string> readOuts() const
-    {
-        std::vector<std::string> texts;
-        for (const Ref<Label>& label : {window->Label2(), window->Label3(), window->Label4(), window->Label5(),
-                                        window->Label6(), window->Label7(), window->Label8(), window->Label9()})
-            texts.push_back(label->Caption());
-        return texts;
-    }
 
     QTemporaryDir home;
     QByteArray oldHome;
@@ -203,7 +161,7 @@ TEST_F(PrintCommandTest, CancellingThePrinterDialogPrintsNothingAndChangesNothin
     Mx = 372;
     My = 328;
     window->Canvas1()->widget().grab();
-    const std::vector<std::string> texts = readOuts();
+    const std::vector<std::string> texts = readOuts(*window);
     ASSERT_EQ(texts[0], "14.00 ns");
     const StateSnapshot before;
 
@@ -213,7 +171,7 @@ TEST_F(PrintCommandTest, CancellingThePrinterDialogPrintsNothingAndChangesNothin
     EXPECT_EQ(answer.dialogClass, "QPrintDialog");
     EXPECT_FALSE(QFile::exists(pdfFile()));
     EXPECT_TRUE(StateSnapshot{} == before);
-    EXPECT_EQ(readOuts(), texts);
+    EXPECT_EQ(readOuts(*window), texts);
 }
 
 TEST_F(PrintCommandTest, AConfirmedPageSetupHoldsForEveryLaterPrintEvenAfterACancelledOne)
@@ -289,7 +247,7 @@ TEST_F(PrintCommandTest, CtrlPPrintsThePageWithoutTheProjectionOfAMarkedEvent)
     QTest::mousePress(&canvas, Qt::LeftButton, Qt::NoModifier, QPoint(372, 328));
     settle();
     ASSERT_TRUE(inProjectingMode);
-    const std::vector<std::string> texts = readOuts();
+    const std::vector<std::string> texts = readOuts(*window);
     ASSERT_EQ(texts[0], "14.00 ns");
     const StateSnapshot before;
 
@@ -300,7 +258,7 @@ TEST_F(PrintCommandTest, CtrlPPrintsThePageWithoutTheProjectionOfAMarkedEvent)
         ASSERT_EQ(answer.dialogClass, "QPrintDialog") << "Ctrl+P opened no printer dialog";
     }
     EXPECT_TRUE(StateSnapshot{} == before);
-    EXPECT_EQ(readOuts(), texts);
+    EXPECT_EQ(readOuts(*window), texts);
     ASSERT_EQ(pageCount(pdfFile()), 1);
     const QImage marked = rendered(start.resolution);
     ASSERT_FALSE(marked.isNull());

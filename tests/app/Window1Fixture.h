@@ -12,6 +12,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+// The texts of the eight read-out labels, "black says" then "red says".
+inline std::vector<std::string> readOuts(const Window1& window)
+{
+    std::vector<std::string> texts;
+    for (const Ref<Label>& label : {window.Label2(), window.Label3(), window.Label4(), window.Label5(),
+                                    window.Label6(), window.Label7(), window.Label8(), window.Label9()})
+        texts.push_back(label->Caption());
+    return texts;
+}
+
 class Window1Fixture : public ::testing::Test {
 protected:
     void SetUp() override

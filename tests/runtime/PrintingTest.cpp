@@ -1,6 +1,7 @@
 // Printing: the page-setup dialog and its settings object, and the printer
 // dialog that answers one page or none. The dialogs are answered by a timer
 // the moment they are up; with no printers installed, Qt prints to a PDF file.
+#include "DialogAnswer.h"
 #include "PrinterSetup.h"
 
 #include <QApplication>
@@ -20,39 +21,6 @@
 #include <string>
 
 namespace {
-
-// Answers the next modal dialog once it is up, after an optional step on it.
-class DialogAnswer {
-public:
-    DialogAnswer(bool accept, std::function<void(QDialog&)> before = {}) : accept_(accept), before_(std::move(before))
-    {
-        QTimer::singleShot(0, [this] { answer(200); });
-    }
-
-    // The class of the dialog that was answered, or empty if none came up.
-    std::string dialogClass;
-
-private:
-    void answer(int triesLeft)
-    {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (triesLeft > 0)
-                QTimer::singleShot(10, [this, triesLeft] { answer(triesLeft - 1); });
-            return;
-        }
-        dialogClass = dialog->metaObject()->className();
-        if (before_)
-            before_(*dialog);
-        if (accept_)
-            dialog->accept();
-        else
-            dialog->reject();
-    }
-
-    bool accept_;
-    std::function<void(QDialog&)> before_;
-};
 
 // The printer dialog offers a PDF file in the home folder: point that at a
 // folder of the test's own for as long as the test runs.
