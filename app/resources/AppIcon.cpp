@@ -1,11 +1,16 @@
 #include "AppIcon.h"
 
-#include <QString>
+#include <QDirIterator>
+#include <QImageReader>
 
 QIcon AppIcon::load()
 {
+    // Every size the build drew, as it compiled them in; the list of sizes lives in the build alone.
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/sarvik-diagram.png").arg(size), QSize(size, size));
+    QDirIterator it(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        icon.addFile(file, QImageReader(file).size());
+    }
     return icon;
 }

@@ -158,31 +158,6 @@ TEST_F(TimeControlsTest, AtEitherEndOfTheSliderItsButtonChangesNothing)
     }
 }
 
-// Every Globals property, to show that a control changed none of them.
-struct GlobalsSnapshot {
-    std::int64_t Nx, Ny, gw, gh;
-    double sinPhi;
-    std::int64_t ourSystem, theTime, stUnits, x_Val;
-    std::string x_units;
-    std::int64_t y_val;
-    std::string y_units;
-    bool inKoordDragMode, inProjectingMode;
-    std::int64_t Mx, My;
-    bool speedEditFlag;
-    const void *blackSys, *redSys, *blackThing, *redThing, *printerSetup;
-    bool printerSetupDone;
-
-    bool operator==(const GlobalsSnapshot&) const = default;
-};
-
-GlobalsSnapshot globalsNow()
-{
-    using namespace Globals;
-    return {Nx, Ny, gw, gh, sinPhi, ourSystem, theTime, stUnits, x_Val, x_units, y_val, y_units,
-            inKoordDragMode, inProjectingMode, Mx, My, speedEditFlag, myBlackSys.get(), myRedSys.get(),
-            myBlackThing.get(), myRedThing.get(), myPrinterSetup.get(), printerSetupDone};
-}
-
 struct ObjectControl {
     const char* name;
     std::function<void(Window1&)> act;

@@ -3,7 +3,7 @@
 // at its start values and no window open: Globals and the list of open
 // windows live for the whole process.
 #include "Globals.h"
-#include "GlobalsReset.h"
+#include "GlobalsState.h"
 #include "Window.h"
 #include "Window1.h"
 

@@ -3,7 +3,7 @@
 // its start value, and builders of expected recorder lines. The builders write
 // numbers with std::to_string, independently of the recorder's own formatting.
 #include "Globals.h"
-#include "GlobalsReset.h"
+#include "GlobalsState.h"
 #include "RecordingGraphics.h"
 
 #include <gtest/gtest.h>

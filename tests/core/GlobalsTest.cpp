@@ -7,29 +7,7 @@ namespace {
 
 // The shared state as this program finds it before main, and so before any
 // window or application object exists.
-struct StateAtStart {
-    std::int64_t Nx, Ny, gw, gh;
-    double sinPhi;
-    std::int64_t ourSystem, theTime, stUnits, x_Val;
-    std::string x_units;
-    std::int64_t y_val;
-    std::string y_units;
-    bool inKoordDragMode, inProjectingMode;
-    std::int64_t Mx, My;
-    bool speedEditFlag;
-    bool anyObject;
-    bool printerSetupDone;
-};
-
-StateAtStart capture()
-{
-    using namespace Globals;
-    return {Nx, Ny, gw, gh, sinPhi, ourSystem, theTime, stUnits, x_Val, x_units, y_val, y_units,
-            inKoordDragMode, inProjectingMode, Mx, My, speedEditFlag,
-            myBlackSys || myRedSys || myBlackThing || myRedThing || myPrinterSetup, printerSetupDone};
-}
-
-const StateAtStart beforeMain = capture();
+const GlobalsSnapshot beforeMain = globalsNow();
 
 TEST(GlobalsStart, EveryValueIsInPlaceBeforeMain)
 {
@@ -50,7 +28,11 @@ TEST(GlobalsStart, EveryValueIsInPlaceBeforeMain)
     EXPECT_EQ(beforeMain.Mx, 0);
     EXPECT_EQ(beforeMain.My, 0);
     EXPECT_FALSE(beforeMain.speedEditFlag);
-    EXPECT_FALSE(beforeMain.anyObject);
+    EXPECT_EQ(beforeMain.blackSys, nullptr);
+    EXPECT_EQ(beforeMain.redSys, nullptr);
+    EXPECT_EQ(beforeMain.blackThing, nullptr);
+    EXPECT_EQ(beforeMain.redThing, nullptr);
+    EXPECT_EQ(beforeMain.printerSetup, nullptr);
     EXPECT_FALSE(beforeMain.printerSetupDone);
     EXPECT_EQ(Globals::pixelsPerTick, 72);
 }
