@@ -17,4 +17,10 @@ public:
     // untilted axis, and the names "Time" and "Space" where the axes leave the
     // canvas (gw x gh, also on a printer page).
     virtual void Draw(Graphics& g);
+
+private:
+    void drawTimeAxis(Graphics& g) const;  // the axis, with ticks and tick labels when untilted
+    void placeTimeName(Graphics& g) const;
+    void drawSpaceAxis(Graphics& g) const; // likewise
+    void placeSpaceName(Graphics& g) const;
 };
