@@ -4,6 +4,7 @@
 #include "Graphics.h"
 #include "PixelMath.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -12,9 +13,30 @@ struct Point {
     std::int64_t y;
 };
 
+struct Segment {
+    Point from;
+    Point to;
+};
+
 void line(Graphics& g, Point a, Point b)
 {
     g.DrawLine(double(a.x), double(a.y), double(b.x), double(b.y));
+}
+
+void line(Graphics& g, Segment s)
+{
+    line(g, s.from, s.to);
+}
+
+// Position 0 puts the rod's far end left of its near end, position 1 right
+// of it. Whatever belongs to the two ends (the ends themselves, or a line
+// through each) is drawn in the order of the ends from left to right.
+template <class T>
+std::array<T, 2> leftFirst(std::int64_t position, T nearEnd, T farEnd)
+{
+    if (position == 0)
+        return {farEnd, nearEnd};
+    return {nearEnd, farEnd};
 }
 } // namespace
 
@@ -49,27 +71,18 @@ void Thing::drawAtRestInOurFrame(Graphics& g, double s, double c, double t)
     const double h = double(L) * c; // the rod's length as the other frame measures it
     const Point Ps = position == 0 ? Point{Qs.x - R(h * c), Qs.y - R(h * s)} : Point{Qs.x + R(h * c), Qs.y + R(h * s)};
 
-    if (position == 0)
-        line(g, E, Q);
-    else
-        line(g, Q, E);
+    const auto [rodFrom, rodTo] = leftFirst(position, Q, E);
+    line(g, rodFrom, rodTo);
     g.setPenSize(1);
     if (hasTrace)
         g.DrawLine(double(E.x), 0, double(E.x), g.Height());
     if (hasShadow) {
-        if (position == 0) {
-            line(g, P, Ps);
-            line(g, Q, Qs);
-        } else {
-            line(g, Q, Qs);
-            line(g, P, Ps);
-        }
+        for (const Segment& projection : leftFirst(position, Segment{Q, Qs}, Segment{P, Ps}))
+            line(g, projection);
         line(g, Q, P);
         g.setPenSize(2);
-        if (position == 0)
-            line(g, Ps, Qs);
-        else
-            line(g, Qs, Ps);
+        const auto [shadowFrom, shadowTo] = leftFirst(position, Qs, Ps);
+        line(g, shadowFrom, shadowTo);
     }
 }
 
@@ -90,26 +103,17 @@ void Thing::drawAtRestInOtherFrame(Graphics& g, double s, double c)
     const Point A{S.x, Ny};
     const Point B{xn, Ny};
 
-    if (position == 0)
-        line(g, E, N);
-    else
-        line(g, N, E);
+    const auto [rodFrom, rodTo] = leftFirst(position, N, E);
+    line(g, rodFrom, rodTo);
     g.setPenSize(1);
     if (hasTrace)
         line(g, Point{E.x + R(1000 * s), y0 - R(1000 * c)}, Point{E.x - R(1000 * s), y0 + R(1000 * c)});
     if (hasShadow) {
-        if (position == 0) {
-            line(g, S, A);
-            line(g, N, B);
-        } else {
-            line(g, N, B);
-            line(g, S, A);
-        }
+        for (const Segment& projection : leftFirst(position, Segment{N, B}, Segment{S, A}))
+            line(g, projection);
         line(g, N, S);
         g.setPenSize(2);
-        if (position == 0)
-            line(g, A, B);
-        else
-            line(g, B, A);
+        const auto [shadowFrom, shadowTo] = leftFirst(position, B, A);
+        line(g, shadowFrom, shadowTo);
     }
 }
