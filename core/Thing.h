@@ -12,7 +12,11 @@ public:
     virtual ~Thing() = default;
 
     std::int64_t length = 144;  // pixels, in the rod's own frame
-    std::int64_t position = 2;  // 0: ends at the origin (extends left); 1: starts there
+    // Which way the rod extends from its near end on the origin. 0: to the
+    // left (smaller x); 1: to the right. Any other value, such as the start
+    // value 2, draws nothing but the pen and colour settings: the main
+    // window's position slider writes 0 or 1 before every drawing.
+    std::int64_t position = 2;
     bool isVisible = false;
     bool hasShadow = false;
     bool hasTrace = false;
