@@ -22,7 +22,6 @@ public:
     void FillRect(double x, double y, double width, double height) override;
 
     const std::vector<std::string>& calls() const { return calls_; }
-    void clear() { calls_.clear(); }
 
     // The text of a number in the log: whole numbers without a point.
     static std::string number(double value);
