@@ -3,6 +3,8 @@
 # A small host tool draws the icon at build time: the Windows icon file and
 # the PNGs in the hicolor sizes. The PNGs go into the app library as Qt
 # resources (the window icon) and are installed with the desktop entry.
+# The one list of PNG sizes: the tool draws these, the resources and the
+# install rules take these.
 set(SARVIK_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(SARVIK_ICON_DIR ${CMAKE_CURRENT_BINARY_DIR}/resources)
 set(SARVIK_ICON_FILE ${SARVIK_ICON_DIR}/sarvik-diagram.ico)
@@ -18,7 +20,7 @@ endforeach()
 
 add_custom_command(
   OUTPUT ${SARVIK_ICON_FILE} ${sarvik_icon_pngs}
-  COMMAND make_icon ${SARVIK_ICON_DIR}
+  COMMAND make_icon ${SARVIK_ICON_DIR} ${SARVIK_ICON_SIZES}
   DEPENDS make_icon
   COMMENT "Drawing the program icon"
   VERBATIM)

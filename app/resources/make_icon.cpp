@@ -1,7 +1,8 @@
 // Build tool: draws the program icon and writes it as the Windows icon file
-// (seven uncompressed bitmaps with masks) and as PNGs in the hicolor sizes.
+// (seven uncompressed bitmaps with masks) and as PNGs in the hicolor sizes
+// that the build lists (Resources.cmake passes them, so they live there alone).
 //
-//     make_icon <output folder>
+//     make_icon <output folder> <size>...
 //
 // Raster drawing and PNG writing need no application object, so the tool
 // runs on a build machine without a display.
@@ -218,12 +219,23 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return true;
 }
 
+// A PNG size in pixels, 1 to 1024; 0 for any other text.
+int pngSize(const char* text)
+{
+    bool ok = false;
+    const int size = QString::fromLocal8Bit(text).toInt(&ok);
+    return ok && size >= 1 && size <= 1024 ? size : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_icon <output folder>\n");
+    std::vector<int> pngSizes;
+    for (int i = 2; i < argc; ++i)
+        pngSizes.push_back(pngSize(argv[i]));
+    if (argc < 3 || std::find(pngSizes.begin(), pngSizes.end(), 0) != pngSizes.end()) {
+        std::fprintf(stderr, "usage: make_icon <output folder> <size>...\n");
         return 2;
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
@@ -232,7 +244,7 @@ int main(int argc, char** argv)
     if (!writeFile(output.filePath(QStringLiteral("%1.ico").arg(IconName)), icoFile()))
         return 1;
 
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : pngSizes) {
         const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
         const QString path = output.filePath(folder + QStringLiteral("/%1.png").arg(IconName));
         if (!output.mkpath(folder) || !drawIcon(size).save(path, "PNG")) {
