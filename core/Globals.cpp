@@ -1,11 +1,8 @@
 #include "Globals.h"
 
-#include "Canvas.h"
-#include "CheckBox.h"
 #include "Graphics.h"
-#include "Slider.h"
+#include "MainWindowControls.h"
 #include "NumberText.h"
-#include "Window.h"
 
 #include <array>
 #include <cmath>
@@ -33,14 +30,9 @@ constexpr std::array<UnitRow, 10> unitTable{{
     {300, " km", 1, " ms"},
     {3000, " km", 10, " ms"},
 }};
-
-// The main window's control of that name, looked up anew on every call.
-template <class C>
-Ref<C> mainWindowControl(const char* name)
-{
-    return RuntimeGetImplicitWindow(mainWindowClass)->ControlAs<C>(name);
-}
 } // namespace
+
+using namespace MainWindowControls;
 
 void calcUnits()
 {
@@ -69,8 +61,8 @@ void InitGlobals()
     myRedThing = New<Thing>();
     myRedThing->index = 1;
     myRedThing->cl = RGB(200, 0, 0);
-    gw = mainWindowControl<Canvas>("Canvas1")->Width();
-    gh = mainWindowControl<Canvas>("Canvas1")->Height();
+    gw = canvasWidth("Canvas1");
+    gh = canvasHeight("Canvas1");
 }
 
 void Print(Graphics& g)
@@ -88,16 +80,16 @@ void Print(Graphics& g)
         myRedSys->sinPhiSpace = 0;
     }
 
-    myBlackThing->isVisible = mainWindowControl<CheckBox>("CheckBox1")->Value();
-    myBlackThing->hasTrace = mainWindowControl<CheckBox>("CheckBox2")->Value();
-    myBlackThing->hasShadow = mainWindowControl<CheckBox>("CheckBox3")->Value();
-    myBlackThing->length = mainWindowControl<Slider>("BlackLengthSlider")->Value() * 24;
-    myBlackThing->position = mainWindowControl<Slider>("BlackPosSlider")->Value();
-    myRedThing->isVisible = mainWindowControl<CheckBox>("CheckBox4")->Value();
-    myRedThing->hasTrace = mainWindowControl<CheckBox>("CheckBox6")->Value();
-    myRedThing->hasShadow = mainWindowControl<CheckBox>("CheckBox5")->Value();
-    myRedThing->length = mainWindowControl<Slider>("RedLengthSlider")->Value() * 24;
-    myRedThing->position = mainWindowControl<Slider>("RedPosSlider")->Value();
+    myBlackThing->isVisible = checkBoxValue("CheckBox1");
+    myBlackThing->hasTrace = checkBoxValue("CheckBox2");
+    myBlackThing->hasShadow = checkBoxValue("CheckBox3");
+    myBlackThing->length = sliderValue("BlackLengthSlider") * 24;
+    myBlackThing->position = sliderValue("BlackPosSlider");
+    myRedThing->isVisible = checkBoxValue("CheckBox4");
+    myRedThing->hasTrace = checkBoxValue("CheckBox6");
+    myRedThing->hasShadow = checkBoxValue("CheckBox5");
+    myRedThing->length = sliderValue("RedLengthSlider") * 24;
+    myRedThing->position = sliderValue("RedPosSlider");
 
     // Ten circles of radius 1 to 10 ticks around the origin, with the surface's own pen.
     g.setDrawingColor(RGB(220, 220, 220));
@@ -105,7 +97,7 @@ void Print(Graphics& g)
         g.DrawOval(double(Nx - pixelsPerTick * i), double(Ny - pixelsPerTick * i), double(2 * pixelsPerTick * i),
                    double(2 * pixelsPerTick * i));
 
-    if (mainWindowControl<CheckBox>("CheckBox7")->Value()) {
+    if (checkBoxValue("CheckBox7")) {
         // The light lines halve the angle between a time axis and its frame's space axis.
         const double b = (1.5707963267948966 - std::asin(sinPhi)) / 2;
         g.setDrawingColor(RGB(80, 80, 222));
