@@ -11,7 +11,7 @@ set(SARVIK_ICON_FILE ${SARVIK_ICON_DIR}/sarvik-diagram.ico)
 set(SARVIK_RESOURCE_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/resources)
 
 add_executable(make_icon resources/make_icon.cpp)
-target_link_libraries(make_icon PRIVATE Qt6::Gui)
+target_link_libraries(make_icon PRIVATE Qt6::Gui sarvik_warnings)
 
 set(sarvik_icon_pngs)
 foreach(size IN LISTS SARVIK_ICON_SIZES)

@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                     1, 0, 9, 1,
                     {true, true, true, 24, 0},
                     {true, true, true, 216, 1}}),
-    [](const ::testing::TestParamInfo<ObjectsCase>& info) { return std::string(info.param.label); });
+    [](const ::testing::TestParamInfo<ObjectsCase>& testInfo) { return std::string(testInfo.param.label); });
 
 TEST_F(GlobalsPrintTest, ObjectsAndConeTogetherKeepTheirOrder)
 {

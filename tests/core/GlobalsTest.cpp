@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(UnitTable, CalcUnits,
                                            UnitRow{4, 30, " m", 100, " ns"}, UnitRow{5, 300, " m", 1, " us"},
                                            UnitRow{6, 3, " km", 10, " us"}, UnitRow{7, 30, " km", 100, " us"},
                                            UnitRow{8, 300, " km", 1, " ms"}, UnitRow{9, 3000, " km", 10, " ms"}),
-                         [](const auto& info) { return "step" + std::to_string(info.param.step); });
+                         [](const auto& testInfo) { return "step" + std::to_string(testInfo.param.step); });
 
 class CalcUnitsInvalidStep : public DiagramTest, public ::testing::WithParamInterface<std::int64_t> {};
 

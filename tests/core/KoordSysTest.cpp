@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{-700, 400}, {1300, 400}}, {606, 394}},
         SystemCase{"negativeZeroCountsAsUntilted", 300, 400, -0.0, -0.0, {{300, 1400}, {300, -600}}, {303, 8},
                    {{-700, 400}, {1300, 400}}, {606, 394}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(KoordSysTest, TickTextsFollowTheUnitStep)
 {

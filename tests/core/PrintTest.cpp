@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrintTilts,
                                            TiltCase{"redFrameNegativeSpeed", 1, -0.6, 0, -0.6, -0.6, 0},
                                            TiltCase{"anyOtherFrameNumberIsRed", 2, 0.6, 0, 0.6, 0.6, 0},
                                            TiltCase{"noSpeedRedTicksOverBlack", 0, 0, 0, 0, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct ConeCase {
     const char* name;
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConeCase{"speed0_95", 0.95, {300, 400}, {{{900, 304}, {-300, 496}, {396, 1000}, {204, -200}}}},
         ConeCase{"speedMinus0_95", -0.95, {300, 400}, {{{900, -3347}, {-300, 4147}, {4047, 1000}, {-3447, -200}}}},
         ConeCase{"movedOrigin", 0.6, {200, 300}, {{{800, 0}, {-400, 600}, {500, 900}, {-100, -300}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct ObjectCase {
     const char* name;
@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                            expectedThing({redThingRed, {{343, 342}, {523, 342}}, std::nullopt, std::nullopt})})},
         ObjectCase{"flagsWithoutVisibilityDrawNothing", {"CheckBox2", "CheckBox3", "CheckBox5", "CheckBox6"}, 6, 1, 6, 1,
                    Calls{}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PrintTest, EachCallReadsTheControlsAfresh)
 {

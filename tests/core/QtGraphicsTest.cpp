@@ -226,8 +226,8 @@ TEST_P(QtGraphicsHeight, IsTheImageHeight)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, QtGraphicsHeight,
                          ::testing::Values(HeightCase{canvasWidth, canvasHeight}, HeightCase{200, 900}, HeightCase{900, 1}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& testInfo) {
+                             return std::to_string(testInfo.param.width) + "x" + std::to_string(testInfo.param.height);
                          });
 
 // Alpha 0 is opaque: the colour replaces the white underneath exactly.

@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                            s.shadow = false;
                        }),
                   {blackThingGrey, {{300, 310}, {444, 418}}, std::nullopt, std::nullopt}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct HiddenCase {
     const char* name;
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                       s.shadow = false;
                                                   })},
                       HiddenCase{"startPosition", with(atRestInOtherFrame(0), [](Setting& s) { s.position = 2; })}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct PositionCase {
     const char* name;
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{"otherFrameStartPosition", atRestInOtherFrame(2)},
                       PositionCase{"ourFrameNegative", atRestInOurFrame(-1)},
                       PositionCase{"otherFrameLarge", atRestInOtherFrame(7)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(DiagramTest, NewThingHoldsItsStartValuesAndDrawsNothing)
 {
