@@ -1,11 +1,10 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
+#include <limits>
 
 double Round(double value)
 {
@@ -36,16 +35,43 @@ std::string generalText(double value, int digits)
     return std::string(buffer.data(), end);
 }
 
-// strtod in the "C" locale, so a comma-decimal desktop cannot change what a
-// point means. It also gives infinity for a huge exponent, which from_chars
-// would only flag as out of range.
-double parseInCLocale(const std::string& number)
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// For a number beyond the range of a double: whether it lies beyond the
+// large end rather than below the smallest fraction, that is whether its
+// first significant digit, moved by the exponent, stands left of the point.
+// mantissa: digits with at most one point, not all zeros; exponent: its
+// sign and digits, or nothing.
+bool beyondTheLargeEnd(std::string_view mantissa, std::string_view exponent)
 {
-    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return strtod_l(number.c_str(), nullptr, cLocale);
+    const auto point = static_cast<std::int64_t>(std::min(mantissa.find('.'), mantissa.size()));
+    const auto first = static_cast<std::int64_t>(mantissa.find_first_of("123456789"));
+    // The number is 0.d... times ten to the power place.
+    std::int64_t place = first < point ? point - first : point + 1 - first;
+
+    // Held far beyond any text's length, so it still decides the sign of the sum.
+    constexpr std::int64_t farAway = 1'000'000'000'000'000;
+    std::int64_t power = 0;
+    for (char c : exponent)
+        if (isDigit(c) && power < farAway)
+            power = power * 10 + (c - '0');
+    place += !exponent.empty() && exponent.front() == '-' ? -power : power;
+    return place > 0;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+// from_chars reads a decimal exactly and in no locale, so a comma-decimal
+// desktop cannot change what a point means. It leaves a number beyond the
+// range of a double to us: that is infinity or zero.
+double readDecimal(bool negative, std::string_view mantissa, std::string_view exponent, std::string_view number)
+{
+    double value = 0;
+    const std::errc error = std::from_chars(number.data(), number.data() + number.size(), value).ec;
+    if (error == std::errc::result_out_of_range)
+        value = beyondTheLargeEnd(mantissa, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (error != std::errc())
+        value = 0.0;
+    return negative ? -value : value;
+}
 
 } // namespace
 
@@ -69,9 +95,11 @@ double Val(std::string_view text)
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
-    const std::size_t start = i;
+    // from_chars takes no leading "+": the sign is applied afterwards.
+    const bool negative = i < text.size() && text[i] == '-';
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         ++i;
+    const std::size_t start = i;
     std::size_t digits = 0;
     while (i < text.size() && isDigit(text[i]))
         ++i, ++digits;
@@ -82,7 +110,8 @@ double Val(std::string_view text)
     }
     if (digits == 0)
         return 0.0;
-    std::size_t end = i;
+    const std::string_view mantissa = text.substr(start, i - start);
+    std::string_view exponent;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-'))
@@ -90,10 +119,11 @@ double Val(std::string_view text)
         if (j < text.size() && isDigit(text[j])) {
             while (j < text.size() && isDigit(text[j]))
                 ++j;
-            end = j;
+            exponent = text.substr(i + 1, j - i - 1);
         }
     }
-    return parseInCLocale(std::string(text.substr(start, end - start)));
+    const std::size_t end = exponent.empty() ? i : i + 1 + exponent.size();
+    return readDecimal(negative, mantissa, exponent, text.substr(start, end - start));
 }
 
 std::string Format(double value, std::string_view mask)
