@@ -83,26 +83,3 @@ private:
     QPointer<QWidget> widget_;
     std::array<EventHandler, EventCount> handlers_;
 };
-
-// Binds a window's member function as a handler, with the sender typed as its control class.
-template <class W, class C>
-EventHandler bindHandler(W& window, void (W::*method)(C&))
-{
-    return [&window, method](Control& sender, EventArgs&) { (window.*method)(static_cast<C&>(sender)); };
-}
-
-template <class W, class C>
-EventHandler bindHandler(W& window, bool (W::*method)(C&, std::int64_t, std::int64_t))
-{
-    return [&window, method](Control& sender, EventArgs& args) {
-        args.answer = (window.*method)(static_cast<C&>(sender), args.x, args.y);
-    };
-}
-
-template <class W, class C>
-EventHandler bindHandler(W& window, void (W::*method)(C&, std::int64_t, std::int64_t))
-{
-    return [&window, method](Control& sender, EventArgs& args) {
-        (window.*method)(static_cast<C&>(sender), args.x, args.y);
-    };
-}
