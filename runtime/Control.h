@@ -34,7 +34,6 @@ using EventHandler = std::function<void(Control& sender, EventArgs& args)>;
 class Control : public std::enable_shared_from_this<Control> {
 public:
     virtual ~Control();
-    static std::shared_ptr<Control> create(ControlKind kind);
 
     ControlKind kind() const { return kind_; }
     const std::string& Name() const { return name_; }

@@ -23,17 +23,6 @@ private:
 };
 } // namespace
 
-Qt::Alignment Label::qtAlignment(TextAlignment alignment)
-{
-    switch (alignment) {
-    case TextAlignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case TextAlignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case TextAlignment::Default:
-    case TextAlignment::Left: break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
 QWidget* Label::makeWidget(QWidget* parent)
 {
     return new LabelWidget(*this, parent);
