@@ -70,13 +70,15 @@ protected:
 
 private:
     void closed();
+    void place(QMainWindow& window) const;
+    QWidget* parentWindow() const;
     void applyTabOrder();
 
     std::string className_;
     QPointer<QMainWindow> host_;
     QPointer<QWidget> content_;
     bool visible_ = false;
-    bool placementCentered_ = false;
+    WindowPlacement placement_ = WindowPlacement::Default;
     bool open_ = false;
     std::vector<std::shared_ptr<Control>> controls_;
     std::map<std::string, std::shared_ptr<Control>, std::less<>> byName_;

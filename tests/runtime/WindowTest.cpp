@@ -16,10 +16,12 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -255,6 +257,37 @@ TEST_F(WindowTest, ChildOfABoxSitsRelativeToTheBoxWhileItsPositionStaysInContent
         EXPECT_EQ(control->Width(), geometry.width());
         EXPECT_EQ(control->Height(), geometry.height());
     }
+}
+
+// A main window comes up centred on the screen, an About-like window
+// centred over the window it was asked from; with none to sit over, on the screen.
+TEST_F(WindowTest, PlacementCentresOnTheScreenOrOverTheParentWindow)
+{
+    const auto record = [](WindowPlacement placement, int width, int height) {
+        return WindowRecord{.width = width, .height = height, .title = "placed", .placement = placement,
+                            .visible = true, .menuBarVisible = false};
+    };
+    // The frame's margins are known only once a window is shown, so centres
+    // may differ by the width of a frame.
+    const auto centre = [](const Window& window) { return window.host().frameGeometry().center(); };
+    const auto near = [](QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= 4 && std::abs(a.y() - b.y()) <= 4; };
+
+    auto lonely = TestWindow::open("Test.Lonely", record(WindowPlacement::ParentCentered, 120, 90), {});
+    const QPoint screenCentre = lonely->host().screen()->availableGeometry().center();
+    EXPECT_PRED2(near, centre(*lonely), screenCentre) << "no parent window: centred on the screen";
+    lonely->Close();
+
+    auto main = TestWindow::open("Test.Main", record(WindowPlacement::MainScreenCentered, 300, 200), {});
+    EXPECT_PRED2(near, centre(*main), screenCentre);
+    activate(*main);
+    main->host().move(40, 50);
+
+    auto about = TestWindow::open("Test.About", record(WindowPlacement::ParentCentered, 120, 90), {});
+    EXPECT_PRED2(near, centre(*about), centre(*main));
+    EXPECT_EQ(about->host().size(), QSize(120, 90));
+
+    auto other = TestWindow::open("Test.OtherMain", record(WindowPlacement::MainScreenCentered, 200, 100), {});
+    EXPECT_PRED2(near, centre(*other), screenCentre) << "on the screen even while another window is active";
 }
 
 TEST_F(WindowTest, RadioButtonsAreExclusiveWithinTheirParentOnly)
