@@ -7,6 +7,7 @@
 #include "QtGraphics.h"
 #include "Runtime.h"
 #include "SingleInstance.h"
+#include "Window2.h"
 
 #include <cmath>
 
@@ -139,7 +140,8 @@ void Window1::PushButton3_Action(PushButton&)
 
 void Window1::PushButton5_Action(PushButton&)
 {
-    aboutItem_Action();
+    // Not modal: the main window stays usable beside the About window.
+    Window2::instance()->Show();
 }
 
 void Window1::CheckBox1_Action(CheckBox& sender)
@@ -257,6 +259,8 @@ void Window1::Canvas1_Paint(::Canvas&, Graphics& g)
 
 bool Window1::aboutItem_Action()
 {
+    // The same as the "About" button.
+    Window2::instance()->Show();
     return false;
 }
 

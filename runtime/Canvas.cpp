@@ -45,5 +45,7 @@ QWidget* Canvas::makeWidget(QWidget* parent)
 void Canvas::setBackdrop(std::shared_ptr<const QImage> picture)
 {
     backdrop_ = std::move(picture);
-    widget().update();
+    // Set before the stored properties are applied, there is no widget to repaint yet.
+    if (hasWidget())
+        widget().update();
 }

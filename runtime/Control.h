@@ -59,6 +59,8 @@ public:
 
     // The widget, or NilObjectException once its window has gone.
     QWidget& widget() const;
+    // Whether the widget exists: from the applying of the record until its window goes.
+    bool hasWidget() const { return !widget_.isNull(); }
 
     // Raises an event: runs the connected handler, if any, inside the error
     // boundary. Answers whether a handler ran.

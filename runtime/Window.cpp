@@ -103,6 +103,7 @@ void Window::BuildControls(std::span<const ControlRecord> records, std::span<con
     for (const ControlRecord& record : records) {
         std::shared_ptr<Control> control = CreateControl(record.kind);
         AddControl(record.name, control);
+        BeforeControlProperties(*ControlByName(record.name));
         Ref<Control> registered = ControlByName(record.name);
 
         QWidget* parent = &content();

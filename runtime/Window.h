@@ -59,6 +59,9 @@ protected:
     virtual void CreateControls() {}
     virtual void AddMenuHandlers() {}
     virtual void Event_Open() {}
+    // Runs for each new control between its lookup by name and the applying of
+    // its stored properties, for what a window sets in code before them.
+    virtual void BeforeControlProperties(Control&) {}
     // The window events this class handles, such as "Open".
     virtual std::vector<std::string> ImplementedEvents() const { return {}; }
 
