@@ -1,5 +1,7 @@
 #include "QtGraphics.h"
 
+#include "FontSize.h"
+
 #include <QFont>
 #include <QPaintDevice>
 #include <QPainter>
@@ -45,10 +47,10 @@ void QtGraphics::setFontName(const std::string& name)
     painter_.setFont(font);
 }
 
-void QtGraphics::setFontSize(float points)
+void QtGraphics::setFontSize(float size)
 {
     QFont font = painter_.font();
-    font.setPointSizeF(points);
+    applyFontSize(font, size);
     painter_.setFont(font);
 }
 

@@ -1,10 +1,13 @@
 #include "DiagramTestSupport.h"
+#include "InkBox.h"
 
 #include "KoordSys.h"
 #include "QtGraphics.h"
 #include "Thing.h"
 
 #include <QColor>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -19,13 +22,6 @@ namespace {
 
 constexpr int canvasWidth = 636;
 constexpr int canvasHeight = 553;
-
-QImage whiteImage(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    return image;
-}
 
 // Both systems and both objects with everything on, as the diagram shows them
 // with the start values.
@@ -249,6 +245,87 @@ TEST(QtGraphicsColour, AlphaZeroPaintsOpaque)
     EXPECT_EQ(image.pixel(60, 59), qRgba(0, 0, 255, 255));
     EXPECT_EQ(image.pixel(60, 60), qRgba(0, 0, 255, 255));
     EXPECT_EQ(image.pixel(60, 61), qRgb(255, 255, 255));
+}
+
+// The ink of one text drawn alone in Arial at `size`, on an image of the given resolution.
+QRect textInk(const std::string& text, float size, int dotsPerInch = 96)
+{
+    QImage image = whiteImage(300, 120);
+    const int dotsPerMeter = int(std::lround(dotsPerInch / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    {
+        QPainter painter(&image);
+        QtGraphics g(painter);
+        g.setFontName("Arial");
+        g.setFontSize(size);
+        g.DrawString(text, 50, 60, 0, false);
+    }
+    return inkBox(image);
+}
+
+// A size is pixels on every surface, whatever its resolution: "Space" at 10
+// is 28 pixels wide and "Time" 8 high (in points on a 96-dpi surface they
+// would be 37 and 10), on a screen image as on a 1200-dpi page.
+TEST(QtGraphicsText, SizeTenIsTenPixelsAtAnyResolution)
+{
+    for (int dpi : {72, 96, 1200}) {
+        SCOPED_TRACE(std::to_string(dpi) + " dpi");
+        const QRect space = textInk("Space", 10, dpi);
+        EXPECT_GE(space.width(), 26);
+        EXPECT_LE(space.width(), 30);
+        const QRect time = textInk("Time", 10, dpi);
+        EXPECT_GE(time.height(), 7);
+        EXPECT_LE(time.height(), 9);
+        EXPECT_EQ(time.left(), 50) << "the text begins at x";
+        EXPECT_LE(time.bottom(), 60) << "y is the baseline: \"Time\" has nothing below it";
+        EXPECT_GE(time.top(), 60 - 9);
+    }
+    // Size 0 is the platform's default size, not a leftover of the last size.
+    QImage image = whiteImage(300, 120);
+    QPainter painter(&image);
+    QtGraphics g(painter);
+    g.setFontSize(10);
+    g.setFontSize(0);
+    EXPECT_EQ(QFontInfo(painter.font()).pixelSize(), QFontInfo(QGuiApplication::font()).pixelSize());
+}
+
+// With the start values the axis names at the canvas's top and right edges
+// show whole: each name's ink inside the 636 x 553 canvas is all of it.
+TEST_F(QtGraphicsTest, AxisNamesAtTheStartStateAreWholeInsideTheCanvas)
+{
+    RecordingGraphics recorder(canvasHeight);
+    KoordSys blackSys;
+    blackSys.sinPhiTime = 0.6;
+    KoordSys redSys;
+    redSys.sinPhiSpace = 0.6;
+    blackSys.Draw(recorder);
+    const Scene black = parse(recorder.calls());
+    recorder.clear();
+    redSys.Draw(recorder);
+    const Scene red = parse(recorder.calls());
+
+    std::vector<DrawnText> names;
+    for (const Scene* scene : {&black, &red})
+        for (const DrawnText& t : scene->texts)
+            if (t.text == "Time" || (t.text == "Space" && scene == &black))
+                names.push_back(t);
+    ASSERT_EQ(names.size(), 3u);
+
+    for (const DrawnText& name : names) {
+        SCOPED_TRACE(name.text + " at " + std::to_string(int(name.x)) + "," + std::to_string(int(name.y)));
+        QImage canvas = whiteImage(canvasWidth, canvasHeight);
+        {
+            QPainter painter(&canvas);
+            QtGraphics g(painter);
+            g.setFontName("Arial");
+            g.setFontSize(10);
+            g.DrawString(name.text, name.x, name.y, 0, false);
+        }
+        const QRect whole = textInk(name.text, 10).translated(int(name.x) - 50, int(name.y) - 60);
+        EXPECT_EQ(inkBox(canvas), whole);
+        EXPECT_TRUE(canvas.rect().contains(whole));
+    }
 }
 
 } // namespace
