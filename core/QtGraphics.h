@@ -21,6 +21,7 @@ public:
 
 private:
     void applyPen();
+    double strokeOffset() const;
 
     QPainter& painter_;
     Color color_{};

@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -172,11 +173,9 @@ TEST_F(QtGraphicsTest, PaintsWhatTheRecorderLogs)
                     best = std::max(best, coverage(image.pixel(px, py), l.color));
             SCOPED_TRACE("line " + std::to_string(k) + " at " + std::to_string(int(x)) + "," + std::to_string(int(y)));
             EXPECT_GE(best, 0.35);
-            if (axisAligned && l.pen == 2) {
+            // Level and upright lines of either width cover whole pixels.
+            if (axisAligned) {
                 EXPECT_GE(best, 0.9);
-            }
-            if (axisAligned && l.pen == 1) {
-                EXPECT_LE(best, 0.65);
             }
             ++checkedPerColour[l.color.rgb()];
         }
@@ -327,5 +326,97 @@ TEST_F(QtGraphicsTest, AxisNamesAtTheStartStateAreWholeInsideTheCanvas)
         EXPECT_TRUE(canvas.rect().contains(whole));
     }
 }
+
+// One stroke drawn alone on a white image.
+QImage stroke(double pen, const std::function<void(Graphics&)>& draw)
+{
+    QImage image = whiteImage(200, 120);
+    QPainter painter(&image);
+    QtGraphics g(painter);
+    g.setPenSize(pen);
+    draw(g);
+    return image;
+}
+
+double darkness(const QImage& image, int x, int y)
+{
+    return coverage(image.pixel(x, y), QColor(Qt::black));
+}
+
+struct LineCase {
+    const char* name;
+    double pen;
+    double x1, y1, x2, y2;
+    // The pixel columns (for an upright line) or rows (for a level one) that
+    // must be dark; the one before and the one after must be white.
+    int firstDark, lastDark;
+};
+
+using ::PrintTo;
+
+class QtGraphicsLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(QtGraphicsLines, LevelAndUprightLinesCoverWholePixels)
+{
+    const LineCase& c = GetParam();
+    const QImage image = stroke(c.pen, [&](Graphics& g) { g.DrawLine(c.x1, c.y1, c.x2, c.y2); });
+    const bool upright = c.x1 == c.x2;
+    // Away from the ends, across the line.
+    for (int along = upright ? int(c.y1) + 3 : int(c.x1) + 3; along < (upright ? c.y2 : c.x2) - 3; along += 7) {
+        auto at = [&](int across) { return upright ? darkness(image, across, along) : darkness(image, along, across); };
+        SCOPED_TRACE("at " + std::to_string(along));
+        EXPECT_EQ(at(c.firstDark - 1), 0);
+        for (int across = c.firstDark; across <= c.lastDark; ++across)
+            EXPECT_GE(at(across), 0.95) << across;
+        EXPECT_EQ(at(c.lastDark + 1), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Strokes, QtGraphicsLines,
+                         ::testing::Values(LineCase{"thin_upright", 1, 50, 10, 50, 90, 50, 50},
+                                           LineCase{"thin_level", 1, 10, 40, 190, 40, 40, 40},
+                                           LineCase{"thin_upright_drawn_upward", 1, 120, 100, 120, 5, 120, 120},
+                                           LineCase{"wide_upright", 2, 50, 10, 50, 90, 49, 50},
+                                           LineCase{"wide_level", 2, 10, 40, 190, 40, 39, 40}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A slanted thin line stays smoothed: beside its dark pixels lie part-covered ones.
+TEST(QtGraphicsLinesSlanted, StaySmoothed)
+{
+    const QImage image = stroke(1, [](Graphics& g) { g.DrawLine(10, 10, 190, 70); });
+    int partial = 0;
+    for (int x = 20; x < 180; ++x)
+        for (int y = 0; y < 120; ++y)
+            if (const double d = darkness(image, x, y); d > 0.15 && d < 0.85)
+                ++partial;
+    EXPECT_GT(partial, 100);
+}
+
+struct OvalCase {
+    const char* name;
+    double pen;
+    QRect ink;
+};
+
+class QtGraphicsOval : public ::testing::TestWithParam<OvalCase> {};
+
+// The oval lies inscribed in its box: its outline touches the box's four
+// sides at their middles, mostly in one pixel there, and goes no further.
+TEST_P(QtGraphicsOval, IsInscribedInItsBox)
+{
+    const OvalCase& c = GetParam();
+    const QImage image = stroke(c.pen, [](Graphics& g) { g.DrawOval(40, 30, 100, 60); });
+    EXPECT_EQ(inkBox(image), c.ink);
+    const QRect& k = c.ink;
+    const int midX = 90, midY = 60;
+    for (const QPoint& side : {QPoint(k.left(), midY), QPoint(k.right(), midY), QPoint(midX, k.top()), QPoint(midX, k.bottom())})
+        EXPECT_GE(darkness(image, side.x(), side.y()), 0.7) << side.x() << "," << side.y();
+    EXPECT_EQ(darkness(image, midX, midY), 0) << "only the outline is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pens, QtGraphicsOval,
+                         ::testing::Values(OvalCase{"thin", 1, QRect(40, 30, 101, 61)},
+                                           OvalCase{"wide", 2, QRect(39, 29, 102, 62)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
