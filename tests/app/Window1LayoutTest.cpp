@@ -349,14 +349,16 @@ TEST_F(Window1LayoutTest, TheFramingRectangleDrawsItsBorderAndItsWhiteMargin)
     for (int x = 0; x < frame.width(); ++x) {
         ASSERT_EQ(frame.pixel(x, 0), black) << "top border at " << x;
         ASSERT_EQ(frame.pixel(x, frame.height() - 1), black) << "bottom border at " << x;
-        if (x > 0 && x < frame.width() - 1)
+        if (x > 0 && x < frame.width() - 1) {
             ASSERT_EQ(frame.pixel(x, 1), white) << "margin under the top border at " << x;
+        }
     }
     for (int y = 0; y < frame.height(); ++y) {
         ASSERT_EQ(frame.pixel(0, y), black) << "left border at " << y;
         ASSERT_EQ(frame.pixel(frame.width() - 1, y), black) << "right border at " << y;
-        if (y > 0 && y < frame.height() - 1)
+        if (y > 0 && y < frame.height() - 1) {
             ASSERT_EQ(frame.pixel(1, y), white) << "margin beside the left border at " << y;
+        }
     }
     // The canvas sits inside at (13, 15), 636 x 553; the margin around it is white.
     EXPECT_EQ(frame.pixel(12, 300), white);
