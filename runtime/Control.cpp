@@ -1,6 +1,7 @@
 #include "Control.h"
 
 #include "ErrorReport.h"
+#include "FontSize.h"
 
 #include <QPalette>
 
@@ -32,7 +33,7 @@ void Control::applyTextStyle(const ControlRecord& record)
         if (*record.fontName)
             font.setFamily(QString::fromUtf8(record.fontName));
         if (record.fontSize > 0)
-            font.setPointSizeF(record.fontSize);
+            applyFontSize(font, record.fontSize);
         font.setUnderline(record.underline);
         w.setFont(font);
     }
