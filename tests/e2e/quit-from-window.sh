@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Starts the real program in a private X server, waits for its main window,
 # checks title and size, saves a screenshot, checks that the diagram was
-# drawn, clicks "Quit" with the real mouse and expects exit code 0. Start
+# drawn, opens the About window through the menu bar and closes it by its
+# close box, clicks "Quit" with the real mouse and expects exit code 0. Start
 # arguments, if given, go to the program and must change none of that.
 #
 # Usage: quit-from-window.sh PROGRAM SCREENSHOT [ARGUMENT...]
+# SARVIK_PRESS_CLOSE_BOX names the tool that presses a window's close box.
 set -uo pipefail
 
 program=${1:?program path}
@@ -127,6 +129,82 @@ echo "canvas pixels: white ${white:-0}, light grey ${grey:-0}, black ${black:-0}
 ((${grey:-0} > 2000)) || fail "no circles on the canvas"
 ((${black:-0} > 500)) || fail "no black axes on the canvas"
 ((${red:-0} > 500)) || fail "no red axes on the canvas"
+
+# The About window: "About ..." chosen on the real menu bar shows exactly one
+# window "about Sarvik" with a 545 x 328 content area under the same menu
+# bar, showing its picture and its link; its close box closes it and the
+# program keeps running. Its screenshot goes beside the main window's.
+about_window_steps() {
+    local about_title="about Sarvik" about_width=545 about_height=328
+    local about_screenshot=${screenshot%.png}-about.png
+    local close_box=${SARVIK_PRESS_CLOSE_BOX:-}
+    [[ -x $close_box ]] || fail "no close-box tool (SARVIK_PRESS_CLOSE_BOX=$close_box)"
+
+    # "About ..." is the first command on the bar, at its left end. Chosen
+    # twice: the second time shows the open window again and makes no other.
+    # (A --sync move to where the pointer already is would wait for nothing.)
+    xdotool mousemove --sync --window "$window" 24 $((menu_bar / 2)) || fail "could not move to the menu bar"
+    local found=() round
+    for round in 1 2; do
+        sleep 0.2
+        xdotool click 1 || fail "could not click \"About ...\""
+        for _ in $(seq 100); do
+            mapfile -t found < <(xdotool search --onlyvisible --name "^${about_title}\$" 2>/dev/null)
+            ((${#found[@]})) && break
+            sleep 0.1
+        done
+        sleep 0.3
+        mapfile -t found < <(xdotool search --onlyvisible --name "^${about_title}\$" 2>/dev/null)
+        ((${#found[@]} == 1)) ||
+            fail "after \"About ...\" ($round): ${#found[@]} visible windows titled \"$about_title\", expected 1"
+    done
+    local about=${found[0]}
+
+    local info about_w about_h
+    info=$(xwininfo -id "$about")
+    about_w=$(awk '/^  Width:/ {print $2}' <<<"$info")
+    about_h=$(awk '/^  Height:/ {print $2}' <<<"$info")
+    echo "About window $about: ${about_w} x ${about_h}"
+    [[ $about_w == "$about_width" ]] || fail "About window width is $about_w, expected $about_width"
+    (( about_h - menu_bar == about_height )) ||
+        fail "About window height is $about_h, expected $about_height under a $menu_bar-pixel menu bar"
+
+    sleep 0.3
+    import -window "$about" "$about_screenshot" || fail "could not save the About screenshot"
+    echo "About screenshot: $about_screenshot"
+
+    # The picture on the canvas (content (304, 36), 194 x 251): the world lines
+    # in black and red; the link's dark blue text at (55, 228), 107 x 27.
+    local black red link
+    read -r black red < <(
+        import -window "$about" -crop "194x251+304+$((36 + menu_bar))" -depth 8 txt:- 2>/dev/null |
+            awk -F'[(),]' '/^[0-9]/ {
+                r = $3; g = $4; b = $5
+                if (r < 60 && g < 60 && b < 60) black++
+                else if (r > 200 && g < 60 && b < 60) red++
+            }
+            END { print black + 0, red + 0 }'
+    )
+    link=$(import -window "$about" -crop "107x27+55+$((228 + menu_bar))" -depth 8 txt:- 2>/dev/null |
+        awk -F'[(),]' '/^[0-9]/ { if ($3 < 60 && $4 > 30 && $4 < 110 && $5 > 90 && $5 < 170) n++ } END { print n + 0 }')
+    echo "About pixels: picture black ${black:-0}, red ${red:-0}; link blue ${link:-0}"
+    ((${black:-0} > 200 && ${red:-0} > 200)) || fail "the About picture is not shown"
+    ((${link:-0} > 50)) || fail "the link text is not shown"
+
+    "$close_box" "$about" || fail "could not press the About window's close box"
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^${about_title}\$" >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    ! xdotool search --onlyvisible --name "^${about_title}\$" >/dev/null 2>&1 ||
+        fail "the About window is still open after its close box"
+    sleep 0.3
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended when the About window closed"
+    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 ||
+        fail "the main window went with the About window"
+    echo "the About window closed; the program keeps running"
+}
+about_window_steps
 
 # A real click on "Quit": move there first so the button sees the pointer arrive.
 xdotool mousemove --sync --window "$window" "$quit_x" $((quit_y + menu_bar)) || fail "could not move the mouse"
