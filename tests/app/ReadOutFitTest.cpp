@@ -28,10 +28,10 @@ protected:
     // Holds the button down on the canvas until the read-outs are painted, then lets go.
     void markEvent(QPoint at)
     {
-        QWidget& canvas = window->Canvas1()->widget();
-        QTest::mousePress(&canvas, Qt::LeftButton, Qt::NoModifier, at);
+        QWidget& surface = window->Canvas1()->widget();
+        QTest::mousePress(&surface, Qt::LeftButton, Qt::NoModifier, at);
         settle();
-        QTest::mouseRelease(&canvas, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(&surface, Qt::LeftButton, Qt::NoModifier, at);
         settle();
     }
 
