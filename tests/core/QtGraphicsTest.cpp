@@ -221,8 +221,8 @@ TEST_P(QtGraphicsHeight, IsTheImageHeight)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, QtGraphicsHeight,
                          ::testing::Values(HeightCase{canvasWidth, canvasHeight}, HeightCase{200, 900}, HeightCase{900, 1}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& p) {
+                             return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });
 
 // Alpha 0 is opaque: the colour replaces the white underneath exactly.
@@ -378,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(Strokes, QtGraphicsLines,
                                            LineCase{"thin_upright_drawn_upward", 1, 120, 100, 120, 5, 120, 120},
                                            LineCase{"wide_upright", 2, 50, 10, 50, 90, 49, 50},
                                            LineCase{"wide_level", 2, 10, 40, 190, 40, 39, 40}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // A slanted thin line stays smoothed: beside its dark pixels lie part-covered ones.
 TEST(QtGraphicsLinesSlanted, StaySmoothed)
@@ -417,6 +417,6 @@ TEST_P(QtGraphicsOval, IsInscribedInItsBox)
 INSTANTIATE_TEST_SUITE_P(Pens, QtGraphicsOval,
                          ::testing::Values(OvalCase{"thin", 1, QRect(40, 30, 101, 61)},
                                            OvalCase{"wide", 2, QRect(39, 29, 102, 62)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(ReadOuts, CaptionFitTest,
                                          FitCase{"four_digits", "3000.00 km", false},
                                          FitCase{"five_digits_negative", "-11875.00 km", false},
                                          FitCase{"widest_reachable_by_slider", "-29041.67 km", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Only a caption too wide even at the legible minimum is shortened, in its
 // middle and marked, keeping its sign and its unit; the caption itself stays
