@@ -6,6 +6,8 @@
 #include "PrinterSetup.h"
 #include "QtGraphics.h"
 #include "Runtime.h"
+#include "SingleInstance.h"
+#include "Window2.h"
 
 #include <cmath>
 
@@ -13,11 +15,7 @@ using namespace Globals;
 
 Ref<Window1> Window1::instance()
 {
-    if (Ref<Window> open = RuntimeGetImplicitWindow(mainWindowClass))
-        return open.as<Window1>();
-    auto window = std::make_shared<Window1>();
-    window->Construct();
-    return window;
+    return SingleInstance<Window1>();
 }
 
 void Window1::AddMenuHandlers()
@@ -142,7 +140,8 @@ void Window1::PushButton3_Action(PushButton&)
 
 void Window1::PushButton5_Action(PushButton&)
 {
-    aboutItem_Action();
+    // Not modal: the main window stays usable beside the About window.
+    Window2::instance()->Show();
 }
 
 void Window1::CheckBox1_Action(CheckBox& sender)
@@ -260,6 +259,8 @@ void Window1::Canvas1_Paint(::Canvas&, Graphics& g)
 
 bool Window1::aboutItem_Action()
 {
+    // The same as the "About" button.
+    Window2::instance()->Show();
     return false;
 }
 

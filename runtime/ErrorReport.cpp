@@ -27,6 +27,12 @@ bool hasDisplay()
         && QGuiApplication::platformName() != QLatin1String("minimal");
 }
 
+// The name the program gave its product, or the executable's name.
+std::string productName()
+{
+    return QCoreApplication::applicationName().toStdString();
+}
+
 // "std::runtime_error" rather than the compiler's "St13runtime_error".
 std::string readableTypeName(const std::type_info& type)
 {
@@ -59,18 +65,19 @@ void ErrorReport::report(std::exception_ptr error) noexcept
 {
     try {
         const std::string text = describe(error);
-        std::fprintf(stderr, "Sarvik Diagram: unhandled exception: %s\n", text.c_str());
+        const std::string product = productName();
+        std::fprintf(stderr, "%s: unhandled exception: %s\n", product.c_str(), text.c_str());
         std::fflush(stderr);
         if (observer()) {
             observer()(text);
             return;
         }
         if (hasDisplay())
-            QMessageBox::critical(nullptr, QStringLiteral("Sarvik Diagram"),
+            QMessageBox::critical(nullptr, QString::fromStdString(product),
                                   QStringLiteral("An unhandled exception occurred:\n%1\n\nThe program will end.")
                                       .arg(QString::fromStdString(text)));
         Quit(ExitCode);
     } catch (...) {
-        std::fputs("Sarvik Diagram: the error report itself failed\n", stderr);
+        std::fputs("the error report itself failed\n", stderr);
     }
 }

@@ -1,5 +1,6 @@
 #include "PrinterSetup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -8,11 +9,11 @@
 
 namespace {
 // Without installed printers Qt offers only printing to a PDF file, whose
-// default name is a folder; give it a usable one.
+// default name is a folder; give it a usable one, named after the product.
 void offerFileName(QPrinter& printer)
 {
     if (printer.outputFileName().isEmpty())
-        printer.setOutputFileName(QDir::home().filePath(QStringLiteral("Sarvik Diagram.pdf")));
+        printer.setOutputFileName(QDir::home().filePath(QCoreApplication::applicationName() + QStringLiteral(".pdf")));
 }
 } // namespace
 

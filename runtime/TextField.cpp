@@ -1,8 +1,8 @@
 #include "TextField.h"
 
-#include "Label.h"
-
 #include <QLineEdit>
+
+#include <limits>
 
 QWidget* TextField::makeWidget(QWidget* parent)
 {
@@ -15,7 +15,9 @@ void TextField::applySpecific(const ControlRecord& record)
 {
     applyTextStyle(record);
     auto& field = widgetAs<QLineEdit>();
-    field.setAlignment(Label::qtAlignment(record.alignment));
+    field.setAlignment(qtAlignment(record.alignment));
+    // The stored layout allows any length (0: no limit); Qt would cut at 32,767.
+    field.setMaxLength(std::numeric_limits<int>::max());
     field.setText(QString::fromUtf8(record.text));
 }
 

@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include "Application.h"
+#include "ControlFactory.h"
 #include "ErrorReport.h"
 #include "MenuBarView.h"
 
@@ -94,14 +95,15 @@ void Window::ApplyLayout(const WindowRecord& record)
         host->setMinimumSize(64, 64);
 
     visible_ = record.visible;
-    placementCentered_ = record.placement != WindowPlacement::Default;
+    placement_ = record.placement;
 }
 
 void Window::BuildControls(std::span<const ControlRecord> records, std::span<const Connection> connections)
 {
     for (const ControlRecord& record : records) {
-        std::shared_ptr<Control> control = Control::create(record.kind);
+        std::shared_ptr<Control> control = CreateControl(record.kind);
         AddControl(record.name, control);
+        BeforeControlProperties(*ControlByName(record.name));
         Ref<Control> registered = ControlByName(record.name);
 
         QWidget* parent = &content();
@@ -177,18 +179,38 @@ bool Window::IsEventImplemented(std::string_view eventName) const
 void Window::Show()
 {
     QMainWindow& window = host();
-    if (!window.isVisible() && placementCentered_) {
-        window.adjustSize();
-        QWidget* parent = QApplication::activeWindow();
-        const QRect area = parent && parent != &window ? parent->frameGeometry()
-                                                       : window.screen()->availableGeometry();
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(area.center());
-        window.move(frame.topLeft().x() < 0 ? 0 : frame.topLeft().x(), frame.topLeft().y() < 0 ? 0 : frame.topLeft().y());
-    }
+    if (!window.isVisible())
+        place(window);
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+// Placed once, when first shown: centred on the screen, or centred over the
+// parent window (the active one, else the first one opened), as a user
+// expects of a dialog such as an About box; never off the screen's top-left.
+void Window::place(QMainWindow& window) const
+{
+    if (placement_ == WindowPlacement::Default)
+        return;
+    window.adjustSize();
+    const QRect screen = window.screen()->availableGeometry();
+    QWidget* parent = placement_ == WindowPlacement::ParentCentered ? parentWindow() : nullptr;
+    const QRect area = parent ? parent->frameGeometry() : screen;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(area.center());
+    window.move(std::max(frame.left(), screen.left()), std::max(frame.top(), screen.top()));
+}
+
+QWidget* Window::parentWindow() const
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != host_ && active->isVisible())
+        return active;
+    for (const auto& other : openWindows())
+        if (other.get() != this && other->host_ && other->host_->isVisible())
+            return other->host_;
+    return nullptr;
 }
 
 void Window::Close()

@@ -59,6 +59,9 @@ protected:
     virtual void CreateControls() {}
     virtual void AddMenuHandlers() {}
     virtual void Event_Open() {}
+    // Runs for each new control between its lookup by name and the applying of
+    // its stored properties, for what a window sets in code before them.
+    virtual void BeforeControlProperties(Control&) {}
     // The window events this class handles, such as "Open".
     virtual std::vector<std::string> ImplementedEvents() const { return {}; }
 
@@ -70,13 +73,15 @@ protected:
 
 private:
     void closed();
+    void place(QMainWindow& window) const;
+    QWidget* parentWindow() const;
     void applyTabOrder();
 
     std::string className_;
     QPointer<QMainWindow> host_;
     QPointer<QWidget> content_;
     bool visible_ = false;
-    bool placementCentered_ = false;
+    WindowPlacement placement_ = WindowPlacement::Default;
     bool open_ = false;
     std::vector<std::shared_ptr<Control>> controls_;
     std::map<std::string, std::shared_ptr<Control>, std::less<>> byName_;

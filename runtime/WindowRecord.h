@@ -1,6 +1,7 @@
 #pragma once
 
-// Where a new window is placed on the screen.
+// Where a window is placed when first shown: where the platform puts it,
+// centred over its parent window (the active window), or centred on the screen.
 enum class WindowPlacement { Default = 0, ParentCentered = 1, MainScreenCentered = 2 };
 
 // A window's stored properties. Width and height are the content area that

@@ -314,4 +314,20 @@ TEST_F(CanvasMouseTest, TheOriginSquareMovesWithTheOrigin)
     EXPECT_TRUE(inKoordDragMode);
     release({93, 157});
 }
+// Only the left button marks events and drags the origin.
+TEST_F(CanvasMouseTest, ARightOrMiddlePressMarksNothingAndDragsNothing)
+{
+    const GlobalsSnapshot before = globalsNow();
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        for (QPoint at : {QPoint(372, 328), QPoint(300, 400)}) {
+            SCOPED_TRACE(testing::Message() << "button " << button << " at " << at.x() << ", " << at.y());
+            QTest::mousePress(canvas, button, Qt::NoModifier, at);
+            send(at + QPoint(40, 30), button);
+            EXPECT_EQ(globalsNow(), before) << "no marked event, no moved origin";
+            QTest::mouseRelease(canvas, button, Qt::NoModifier, at + QPoint(40, 30));
+            EXPECT_EQ(paintsSinceLast(), 0);
+        }
+    }
+    EXPECT_EQ(readOuts(*window), std::vector<std::string>(8, "")) << "nothing was marked";
+}
 } // namespace

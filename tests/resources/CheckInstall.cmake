@@ -1,5 +1,6 @@
-# Runs `cmake --install` into PREFIX and checks the desktop entry and the
-# hicolor icons: present, and each PNG as large as its folder says.
+# Runs `cmake --install` into PREFIX and checks the desktop entry, the
+# hicolor icons (present, and each PNG as large as its folder says) and the
+# About picture.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   RESULT_VARIABLE result OUTPUT_QUIET)
@@ -38,6 +39,17 @@ foreach(size 16 22 24 32 48 64 128 256)
     list(APPEND failures "${png} is not a ${size}x${size} PNG: ${header}")
   endif()
 endforeach()
+
+# The About picture, where the installed program looks for it: a JPEG.
+set(picture ${PREFIX}/share/sarvik-diagram/Pemo2020.jpg)
+if(NOT EXISTS ${picture})
+  list(APPEND failures "missing ${picture}")
+else()
+  file(READ ${picture} header LIMIT 3 HEX)
+  if(NOT header STREQUAL "ffd8ff")
+    list(APPEND failures "${picture} is not a JPEG: ${header}")
+  endif()
+endif()
 
 if(failures)
   list(JOIN failures "\n" text)

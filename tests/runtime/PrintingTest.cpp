@@ -31,10 +31,12 @@ protected:
         ASSERT_TRUE(home.isValid());
         oldHome = qgetenv("HOME");
         qputenv("HOME", home.path().toLocal8Bit());
+        // The runtime names the offered file after the product the program names.
+        QCoreApplication::setApplicationName(QStringLiteral("Runtime Test Product"));
     }
     void TearDown() override { qputenv("HOME", oldHome); }
 
-    QString offeredFile() const { return home.filePath(QStringLiteral("Sarvik Diagram.pdf")); }
+    QString offeredFile() const { return home.filePath(QStringLiteral("Runtime Test Product.pdf")); }
 
     static QPageLayout letterLandscape()
     {

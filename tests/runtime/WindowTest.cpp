@@ -16,10 +16,12 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -257,6 +259,37 @@ TEST_F(WindowTest, ChildOfABoxSitsRelativeToTheBoxWhileItsPositionStaysInContent
     }
 }
 
+// A main window comes up centred on the screen, an About-like window
+// centred over the window it was asked from; with none to sit over, on the screen.
+TEST_F(WindowTest, PlacementCentresOnTheScreenOrOverTheParentWindow)
+{
+    const auto record = [](WindowPlacement placement, int width, int height) {
+        return WindowRecord{.width = width, .height = height, .title = "placed", .placement = placement,
+                            .visible = true, .menuBarVisible = false};
+    };
+    // The frame's margins are known only once a window is shown, so centres
+    // may differ by the width of a frame.
+    const auto centre = [](const Window& window) { return window.host().frameGeometry().center(); };
+    const auto near = [](QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= 4 && std::abs(a.y() - b.y()) <= 4; };
+
+    auto lonely = TestWindow::open("Test.Lonely", record(WindowPlacement::ParentCentered, 120, 90), {});
+    const QPoint screenCentre = lonely->host().screen()->availableGeometry().center();
+    EXPECT_PRED2(near, centre(*lonely), screenCentre) << "no parent window: centred on the screen";
+    lonely->Close();
+
+    auto main = TestWindow::open("Test.Main", record(WindowPlacement::MainScreenCentered, 300, 200), {});
+    EXPECT_PRED2(near, centre(*main), screenCentre);
+    activate(*main);
+    main->host().move(40, 50);
+
+    auto about = TestWindow::open("Test.About", record(WindowPlacement::ParentCentered, 120, 90), {});
+    EXPECT_PRED2(near, centre(*about), centre(*main));
+    EXPECT_EQ(about->host().size(), QSize(120, 90));
+
+    auto other = TestWindow::open("Test.OtherMain", record(WindowPlacement::MainScreenCentered, 200, 100), {});
+    EXPECT_PRED2(near, centre(*other), screenCentre) << "on the screen even while another window is active";
+}
+
 TEST_F(WindowTest, RadioButtonsAreExclusiveWithinTheirParentOnly)
 {
     std::vector<ControlRecord> controls{
@@ -461,6 +494,41 @@ TEST_F(WindowTest, LabelPressAnsweredTrueBringsItsUpAtTheRelease)
     QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(100, 20));
     EXPECT_EQ(log, (std::vector<std::string>{"Down", "Up", "Down", "Up"}));
+}
+
+// Only the left button makes MouseDown, MouseDrag and MouseUp, on every
+// control that reports the mouse: another button's press, drag and release
+// raise none of them, even when every handler would answer true.
+TEST_F(WindowTest, OnlyTheLeftButtonPressesDragsAndReleasesOnEveryMouseControl)
+{
+    auto window = TestWindow::open(
+        "Test.Buttons", testRecord,
+        {{.kind = K::Canvas, .name = "Canvas1", .parent = nullptr, .left = 10, .top = 10, .width = 150, .height = 100},
+         {.kind = K::Label, .name = "Link", .parent = nullptr, .left = 200, .top = 10, .width = 120, .height = 24, .text = "www.example.org"}},
+        {TestWindow::connect<Event::MouseDown>("Canvas1"), TestWindow::connect<Event::MouseDrag>("Canvas1"),
+         TestWindow::connect<Event::MouseUp>("Canvas1"), TestWindow::connect<Event::MouseDown>("Link"),
+         TestWindow::connect<Event::MouseDrag>("Link"), TestWindow::connect<Event::MouseUp>("Link")});
+    std::vector<std::string> log;
+    window->handler = [&](Control& sender, Event event, EventArgs& args) {
+        log.push_back(sender.Name() + (event == Event::MouseDown ? " Down" : event == Event::MouseUp ? " Up" : " Drag"));
+        args.answer = true;
+    };
+
+    for (const char* name : {"Canvas1", "Link"}) {
+        QWidget& widget = window->ControlByName(name)->widget();
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            log.clear();
+            QTest::mousePress(&widget, button, {}, QPoint(5, 5));
+            QMouseEvent drag(QEvent::MouseMove, QPointF(8, 8), widget.mapToGlobal(QPointF(8, 8)), Qt::NoButton, button,
+                             Qt::NoModifier);
+            QApplication::sendEvent(&widget, &drag);
+            QTest::mouseRelease(&widget, button, {}, QPoint(8, 8));
+            EXPECT_TRUE(log.empty()) << name << " button " << button << ": " << testing::PrintToString(log);
+        }
+        log.clear();
+        QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(log, (std::vector<std::string>{std::string(name) + " Down", std::string(name) + " Up"}));
+    }
 }
 
 // ------------------------------------------------------------------ cursors

@@ -1,0 +1,98 @@
+#pragma once
+// The open main window with its menu bar, for tests of the About window and
+// its two callers; a watch on error reports, since a handler that threw would
+// otherwise leave only a line on standard error.
+#include "Window1Fixture.h"
+
+#include "Application.h"
+#include "ErrorReport.h"
+#include "Startup.h"
+#include "Window2.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMainWindow>
+#include <QRect>
+#include <QTest>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class AboutFixture : public Window1Fixture {
+protected:
+    void SetUp() override
+    {
+        Window1Fixture::SetUp();
+        ErrorReport::setObserver([this](const std::string& text) { errorReports.push_back(text); });
+        // The application object carries the menu bar that the windows show.
+        if (!RuntimeAppObject())
+            Startup::EarlyStartup();
+        main = openMainWindow();
+    }
+
+    void TearDown() override
+    {
+        main = nullptr;
+        Window1Fixture::TearDown();
+        ErrorReport::setObserver(nullptr);
+        EXPECT_TRUE(errorReports.empty()) << "first report: " << errorReports.front();
+    }
+
+    // The open About windows, as the runtime keeps them.
+    static std::vector<Ref<Window>> aboutWindows()
+    {
+        std::vector<Ref<Window>> found;
+        for (const Ref<Window>& window : OpenWindows())
+            if (window->ClassName() == Window2::runtimeClassName)
+                found.push_back(window);
+        return found;
+    }
+
+    // A real click on the main window's "About" button.
+    void clickAboutButton() const
+    {
+        QWidget& button = main->PushButton5()->widget();
+        QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
+        settle();
+    }
+
+    // "About ..." chosen on the main window's menu bar.
+    void chooseAboutItem() const
+    {
+        auto* action = main->host().findChild<QAction*>(QStringLiteral("aboutItem"));
+        if (!action)
+            throw std::runtime_error("the main window has no About ... item");
+        action->trigger();
+        settle();
+    }
+
+    // The open About window, shown by the "About" button.
+    Ref<Window2> openAbout() const
+    {
+        clickAboutButton();
+        return RuntimeGetImplicitWindow(Window2::runtimeClassName).as<Window2>();
+    }
+
+    // Closing by the close box: the window gets the close event a click on it sends.
+    static void closeByCloseBox(Window& window)
+    {
+        window.host().close();
+        settle();
+    }
+
+    // The smallest rectangle round every pixel darker than mid-grey: the ink
+    // of the text on a label.
+    static QRect inkBox(const QImage& image)
+    {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 160)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+
+    Ref<Window1> main;
+    std::vector<std::string> errorReports;
+};
