@@ -1,4 +1,5 @@
-// How long one paint of the diagram and one opening of the main window take.
+// How long one paint of the diagram, with and without a marked event, and one
+// opening of the main window take.
 // The canvas repaints on every slider step while the user drags, so a paint
 // must stay far below a frame (16 ms) even with every object switched on.
 #include "Globals.h"
@@ -42,6 +43,27 @@ void BM_PaintIntoImage(benchmark::State& state)
     closeAll();
 }
 BENCHMARK(BM_PaintIntoImage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A paint while an event is marked also writes the eight read-outs; at unit
+// step 9 (argument 9) their captions are too wide and are fitted to their
+// labels, at unit step 3 they fit as they are.
+void BM_PaintMarkedEvent(benchmark::State& state)
+{
+    Ref<Window1> window = Window1::instance();
+    window->UnitSlider()->setValue(state.range(0));
+    Globals::inProjectingMode = true;
+    Globals::Mx = 15;
+    Globals::My = 540;
+    QImage image(636, 553, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        QtGraphics g(painter);
+        window->Canvas1_Paint(*window->Canvas1(), g);
+    }
+    Globals::inProjectingMode = false;
+    closeAll();
+}
+BENCHMARK(BM_PaintMarkedEvent)->Arg(3)->Arg(9)->Unit(benchmark::kMicrosecond);
 
 void BM_PrintRecorded(benchmark::State& state)
 {

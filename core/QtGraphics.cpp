@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -74,6 +75,16 @@ double QtGraphics::strokeOffset() const
 void QtGraphics::DrawLine(double x1, double y1, double x2, double y2)
 {
     const double o = strokeOffset();
+    if (o != 0 && (x1 == x2 || y1 == y2)) {
+        // Such a line covers exactly the box along it. Filling the box gives
+        // the same pixels, and Qt's smoothing rasterizer takes six times as
+        // long for a level line on pixel centres as for one on pixel edges.
+        const double half = penSize_ / 2;
+        const QRectF box = y1 == y2 ? QRectF(QPointF(std::min(x1, x2) + o, y1 + o - half), QPointF(std::max(x1, x2) + o, y1 + o + half))
+                                    : QRectF(QPointF(x1 + o - half, std::min(y1, y2) + o), QPointF(x1 + o + half, std::max(y1, y2) + o));
+        painter_.fillRect(box, toQColor(color_));
+        return;
+    }
     painter_.drawLine(QPointF(x1 + o, y1 + o), QPointF(x2 + o, y2 + o));
 }
 

@@ -50,6 +50,10 @@ std::string Label::Caption() const
 void Label::setCaption(const std::string& caption)
 {
     auto& label = widgetAs<QLabel>();
+    // The read-outs are rewritten with the same texts on every paint while
+    // an event is marked; fitting them again would find the same.
+    if (caption == caption_)
+        return;
     caption_ = caption;
     const QString text = QString::fromStdString(caption);
     if (label.wordWrap()) {
