@@ -8,7 +8,7 @@
 // Usage: sarvik-bench [--rounds N] [--batch N] [--startup-ms MS --peak-rss-mb MB]
 // (bench/run measures start-up under Xvfb and hands it in for the table.)
 #include "Globals.h"
-#include "QtGraphics.h"
+#include "ScreenGraphics.h"
 #include "RecordingGraphics.h"
 #include "Runtime.h"
 #include "Startup.h"
@@ -148,7 +148,7 @@ private:
     void paintIntoImage()
     {
         QPainter painter(&image_);
-        QtGraphics g(painter);
+        ScreenGraphics g(painter, screenCache_);
         window_->Canvas1_Paint(*window_->Canvas1(), g);
     }
 
@@ -203,6 +203,7 @@ private:
     QWidget& canvas_;
     PaintCounter counter_;
     QImage image_;
+    ScreenCache screenCache_; // the image's own, as the canvas has one
     Mouse mouse_ = Mouse::Up;
     QPoint pressedAt_;
     bool forward_ = true;
