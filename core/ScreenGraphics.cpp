@@ -115,12 +115,14 @@ void ScreenGraphics::setFontName(const std::string& name)
 {
     drawHeld();
     QtGraphics::setFontName(name);
+    fontKey_.clear();
 }
 
 void ScreenGraphics::setFontSize(float points)
 {
     drawHeld();
     QtGraphics::setFontSize(points);
+    fontKey_.clear();
 }
 
 void ScreenGraphics::DrawLine(double x1, double y1, double x2, double y2)
@@ -136,6 +138,8 @@ void ScreenGraphics::DrawString(const std::string& text, double x, double y, dou
         QtGraphics::DrawString(text, x, y, 0, false);
         return;
     }
-    const TextCache::Entry& shaped = cache_.texts.shaped(QString::fromStdString(text), painter_.font());
+    if (fontKey_.isEmpty())
+        fontKey_ = painter_.font().key();
+    const TextCache::Entry& shaped = cache_.texts.shaped(QString::fromStdString(text), painter_.font(), fontKey_);
     painter_.drawStaticText(QPointF(x, y - shaped.ascent), shaped.text);
 }

@@ -42,4 +42,5 @@ private:
     ScreenCache& cache_;
     bool holding_ = true;
     std::vector<HeldCall> held_;
+    QString fontKey_; // of the painter's font; empty until a text needs it after a font change
 };

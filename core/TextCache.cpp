@@ -3,9 +3,9 @@
 #include <QFont>
 #include <QFontMetricsF>
 
-const TextCache::Entry& TextCache::shaped(const QString& text, const QFont& font)
+const TextCache::Entry& TextCache::shaped(const QString& text, const QFont& font, const QString& fontKey)
 {
-    const QString key = font.key() + QChar(u'\n') + text;
+    const QString key = fontKey + QChar(u'\n') + text;
     if (const auto found = entries_.constFind(key); found != entries_.cend())
         return *found;
     if (entries_.size() >= maxEntries)

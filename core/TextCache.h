@@ -14,7 +14,8 @@ public:
         double ascent; // from the top of the laid-out text to its baseline
     };
 
-    const Entry& shaped(const QString& text, const QFont& font);
+    // fontKey is font.key(), which the caller keeps while the font stays: making it costs more than the look-up.
+    const Entry& shaped(const QString& text, const QFont& font, const QString& fontKey);
 
 private:
     // Far more than the diagram's labels; a bound, should other texts come.
