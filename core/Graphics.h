@@ -13,7 +13,8 @@ public:
     virtual void setDrawingColor(Color color) = 0;
     virtual void setPenSize(double width) = 0;
     virtual void setFontName(const std::string& name) = 0;
-    virtual void setFontSize(float points) = 0;
+    // Pixels; 0 is the platform's default size.
+    virtual void setFontSize(float size) = 0;
     virtual double Height() const = 0;
 
     virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;

@@ -11,7 +11,7 @@ public:
     void setDrawingColor(Color color) override;
     void setPenSize(double width) override;
     void setFontName(const std::string& name) override;
-    void setFontSize(float points) override;
+    void setFontSize(float size) override;
     double Height() const override;
 
     void DrawLine(double x1, double y1, double x2, double y2) override;
@@ -21,6 +21,7 @@ public:
 
 private:
     void applyPen();
+    double strokeOffset() const;
 
     QPainter& painter_;
     Color color_{};

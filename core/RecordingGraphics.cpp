@@ -31,7 +31,7 @@ void RecordingGraphics::setDrawingColor(Color c)
 
 void RecordingGraphics::setPenSize(double width) { log("pen" + numbers({width})); }
 void RecordingGraphics::setFontName(const std::string& name) { log("font " + name); }
-void RecordingGraphics::setFontSize(float points) { log("fontsize" + numbers({points})); }
+void RecordingGraphics::setFontSize(float size) { log("fontsize" + numbers({size})); }
 
 void RecordingGraphics::DrawLine(double x1, double y1, double x2, double y2)
 {

@@ -13,7 +13,7 @@ public:
     void setDrawingColor(Color color) override;
     void setPenSize(double width) override;
     void setFontName(const std::string& name) override;
-    void setFontSize(float points) override;
+    void setFontSize(float size) override;
     double Height() const override { return height_; }
 
     void DrawLine(double x1, double y1, double x2, double y2) override;

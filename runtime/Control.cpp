@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "CheckBox.h"
 #include "ErrorReport.h"
+#include "FontSize.h"
 #include "GroupBox.h"
 #include "Label.h"
 #include "PushButton.h"
@@ -57,7 +58,7 @@ void Control::applyTextStyle(const ControlRecord& record)
         if (*record.fontName)
             font.setFamily(QString::fromUtf8(record.fontName));
         if (record.fontSize > 0)
-            font.setPointSizeF(record.fontSize);
+            applyFontSize(font, record.fontSize);
         font.setUnderline(record.underline);
         w.setFont(font);
     }

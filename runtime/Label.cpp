@@ -1,5 +1,6 @@
 #include "Label.h"
 
+#include "CaptionFit.h"
 #include "Control.h"
 
 #include <QLabel>
@@ -58,8 +59,27 @@ void Label::applySpecific(const ControlRecord& record)
                                         : qtAlignment(record.alignment));
     label.setWordWrap(record.multiline);
     label.setTextFormat(Qt::PlainText);
+    normalFont_ = label.font();
     setCaption(record.text);
 }
 
-std::string Label::Caption() const { return widgetAs<QLabel>().text().toStdString(); }
-void Label::setCaption(const std::string& caption) { widgetAs<QLabel>().setText(QString::fromStdString(caption)); }
+std::string Label::Caption() const
+{
+    (void)widget(); // a label whose window has gone has no caption
+    return caption_;
+}
+
+void Label::setCaption(const std::string& caption)
+{
+    auto& label = widgetAs<QLabel>();
+    caption_ = caption;
+    const QString text = QString::fromStdString(caption);
+    if (label.wordWrap()) {
+        label.setText(text);
+        return;
+    }
+    const CaptionFit fit = CaptionFit::of(text, normalFont_, label.contentsRect().width() - 2 * label.margin());
+    if (label.font() != fit.font)
+        label.setFont(fit.font);
+    label.setText(fit.text);
+}

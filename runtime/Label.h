@@ -1,6 +1,8 @@
 #pragma once
 #include "Control.h"
 
+#include <QFont>
+
 class Label : public Control {
 public:
     Label() : Control(ControlKind::Label) {}
@@ -12,4 +14,10 @@ public:
 protected:
     QWidget* makeWidget(QWidget* parent) override;
     void applySpecific(const ControlRecord& record) override;
+
+private:
+    // The caption as given; the label may show it in a smaller font or, past
+    // the legible minimum, shortened.
+    std::string caption_;
+    QFont normalFont_;
 };

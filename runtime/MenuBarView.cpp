@@ -73,6 +73,8 @@ QAction* makeAction(Window& window, QWidget* owner, const Ref<MenuItem>& item)
 
 void fillMenu(Window& window, QMenu* menu, const Ref<MenuItem>& parent)
 {
+    // Separators stand where the menu table puts them, also one that opens a menu.
+    menu->setSeparatorsCollapsible(false);
     for (std::size_t i = 0; i < parent->Count(); ++i) {
         Ref<MenuItem> item = parent->Item(i);
         if (item->IsSeparator()) {

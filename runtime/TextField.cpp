@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+#include <limits>
+
 QWidget* TextField::makeWidget(QWidget* parent)
 {
     auto* field = new QLineEdit(parent);
@@ -16,6 +18,8 @@ void TextField::applySpecific(const ControlRecord& record)
     applyTextStyle(record);
     auto& field = widgetAs<QLineEdit>();
     field.setAlignment(Label::qtAlignment(record.alignment));
+    // The stored layout allows any length (0: no limit); Qt would cut at 32,767.
+    field.setMaxLength(std::numeric_limits<int>::max());
     field.setText(QString::fromUtf8(record.text));
 }
 

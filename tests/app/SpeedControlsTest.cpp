@@ -194,6 +194,19 @@ TEST_F(SpeedControlsTest, APastedSpeedOfOneOrMoreIsReplacedByTheCurrentSpeed)
     }
 }
 
+// The speed field has no length limit: a 40,000-character paste whose number
+// stands at its very end is read whole.
+TEST_F(SpeedControlsTest, APastedSpeedOfAnyLengthIsReadWhole)
+{
+    const std::string text = std::string(39997, ' ') + "0.5";
+    pasteSpeed(text.c_str());
+    EXPECT_EQ(Globals::sinPhi, 0.5);
+    EXPECT_EQ(window->SpeedSlider()->Value(), 30);
+    // Compared as one truth value: a failure need not print 40,000 characters.
+    EXPECT_EQ(window->TextField1()->Text().size(), 40000u);
+    EXPECT_TRUE(window->TextField1()->Text() == text);
+}
+
 TEST_F(SpeedControlsTest, ARejectedSpeedInTheRedFrameKeepsTheNegativeSpeed)
 {
     clickRed();

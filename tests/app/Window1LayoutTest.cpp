@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -335,6 +336,35 @@ TEST_F(Window1LayoutTest, TheWindowHasAFixedContentAreaAndItsTitle)
     EXPECT_TRUE(window->IsOpen());
     EXPECT_TRUE(window->IsEventImplemented("Open"));
     EXPECT_FALSE(window->IsEventImplemented("Close"));
+}
+
+// The framing rectangle shows a one-pixel black border on all four sides and
+// its white fill in the margin around the canvas.
+TEST_F(Window1LayoutTest, TheFramingRectangleDrawsItsBorderAndItsWhiteMargin)
+{
+    Ref<Window1> window = openMainWindow();
+    const QImage frame = window->Rectangle1()->widget().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(frame.size(), QSize(663, 583));
+    const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+    for (int x = 0; x < frame.width(); ++x) {
+        ASSERT_EQ(frame.pixel(x, 0), black) << "top border at " << x;
+        ASSERT_EQ(frame.pixel(x, frame.height() - 1), black) << "bottom border at " << x;
+        if (x > 0 && x < frame.width() - 1) {
+            ASSERT_EQ(frame.pixel(x, 1), white) << "margin under the top border at " << x;
+        }
+    }
+    for (int y = 0; y < frame.height(); ++y) {
+        ASSERT_EQ(frame.pixel(0, y), black) << "left border at " << y;
+        ASSERT_EQ(frame.pixel(frame.width() - 1, y), black) << "right border at " << y;
+        if (y > 0 && y < frame.height() - 1) {
+            ASSERT_EQ(frame.pixel(1, y), white) << "margin beside the left border at " << y;
+        }
+    }
+    // The canvas sits inside at (13, 15), 636 x 553; the margin around it is white.
+    EXPECT_EQ(frame.pixel(12, 300), white);
+    EXPECT_EQ(frame.pixel(13 + 636, 300), white);
+    EXPECT_EQ(frame.pixel(300, 14), white);
+    EXPECT_EQ(frame.pixel(300, 15 + 553), white);
 }
 
 TEST_F(Window1LayoutTest, AfterTheBuildTheControlsMatchTheDiagramStartValues)

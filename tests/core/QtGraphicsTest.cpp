@@ -1,14 +1,18 @@
 #include "DiagramTestSupport.h"
+#include "InkBox.h"
 
 #include "KoordSys.h"
 #include "QtGraphics.h"
 #include "Thing.h"
 
 #include <QColor>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -19,13 +23,6 @@ namespace {
 
 constexpr int canvasWidth = 636;
 constexpr int canvasHeight = 553;
-
-QImage whiteImage(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    return image;
-}
 
 // Both systems and both objects with everything on, as the diagram shows them
 // with the start values.
@@ -176,11 +173,9 @@ TEST_F(QtGraphicsTest, PaintsWhatTheRecorderLogs)
                     best = std::max(best, coverage(image.pixel(px, py), l.color));
             SCOPED_TRACE("line " + std::to_string(k) + " at " + std::to_string(int(x)) + "," + std::to_string(int(y)));
             EXPECT_GE(best, 0.35);
-            if (axisAligned && l.pen == 2) {
+            // Level and upright lines of either width cover whole pixels.
+            if (axisAligned) {
                 EXPECT_GE(best, 0.9);
-            }
-            if (axisAligned && l.pen == 1) {
-                EXPECT_LE(best, 0.65);
             }
             ++checkedPerColour[l.color.rgb()];
         }
@@ -226,8 +221,8 @@ TEST_P(QtGraphicsHeight, IsTheImageHeight)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, QtGraphicsHeight,
                          ::testing::Values(HeightCase{canvasWidth, canvasHeight}, HeightCase{200, 900}, HeightCase{900, 1}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& p) {
+                             return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });
 
 // Alpha 0 is opaque: the colour replaces the white underneath exactly.
@@ -250,5 +245,178 @@ TEST(QtGraphicsColour, AlphaZeroPaintsOpaque)
     EXPECT_EQ(image.pixel(60, 60), qRgba(0, 0, 255, 255));
     EXPECT_EQ(image.pixel(60, 61), qRgb(255, 255, 255));
 }
+
+// The ink of one text drawn alone in Arial at `size`, on an image of the given resolution.
+QRect textInk(const std::string& text, float size, int dotsPerInch = 96)
+{
+    QImage image = whiteImage(300, 120);
+    const int dotsPerMeter = int(std::lround(dotsPerInch / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    {
+        QPainter painter(&image);
+        QtGraphics g(painter);
+        g.setFontName("Arial");
+        g.setFontSize(size);
+        g.DrawString(text, 50, 60, 0, false);
+    }
+    return inkBox(image);
+}
+
+// A size is pixels on every surface, whatever its resolution: "Space" at 10
+// is 28 pixels wide and "Time" 8 high (in points on a 96-dpi surface they
+// would be 37 and 10), on a screen image as on a 1200-dpi page.
+TEST(QtGraphicsText, SizeTenIsTenPixelsAtAnyResolution)
+{
+    for (int dpi : {72, 96, 1200}) {
+        SCOPED_TRACE(std::to_string(dpi) + " dpi");
+        const QRect space = textInk("Space", 10, dpi);
+        EXPECT_GE(space.width(), 26);
+        EXPECT_LE(space.width(), 30);
+        const QRect time = textInk("Time", 10, dpi);
+        EXPECT_GE(time.height(), 7);
+        EXPECT_LE(time.height(), 9);
+        EXPECT_EQ(time.left(), 50) << "the text begins at x";
+        EXPECT_LE(time.bottom(), 60) << "y is the baseline: \"Time\" has nothing below it";
+        EXPECT_GE(time.top(), 60 - 9);
+    }
+    // Size 0 is the platform's default size, not a leftover of the last size.
+    QImage image = whiteImage(300, 120);
+    QPainter painter(&image);
+    QtGraphics g(painter);
+    g.setFontSize(10);
+    g.setFontSize(0);
+    EXPECT_EQ(QFontInfo(painter.font()).pixelSize(), QFontInfo(QGuiApplication::font()).pixelSize());
+}
+
+// With the start values the axis names at the canvas's top and right edges
+// show whole: each name's ink inside the 636 x 553 canvas is all of it.
+TEST_F(QtGraphicsTest, AxisNamesAtTheStartStateAreWholeInsideTheCanvas)
+{
+    RecordingGraphics recorder(canvasHeight);
+    KoordSys blackSys;
+    blackSys.sinPhiTime = 0.6;
+    KoordSys redSys;
+    redSys.sinPhiSpace = 0.6;
+    blackSys.Draw(recorder);
+    const Scene black = parse(recorder.calls());
+    recorder.clear();
+    redSys.Draw(recorder);
+    const Scene red = parse(recorder.calls());
+
+    std::vector<DrawnText> names;
+    for (const Scene* scene : {&black, &red})
+        for (const DrawnText& t : scene->texts)
+            if (t.text == "Time" || (t.text == "Space" && scene == &black))
+                names.push_back(t);
+    ASSERT_EQ(names.size(), 3u);
+
+    for (const DrawnText& name : names) {
+        SCOPED_TRACE(name.text + " at " + std::to_string(int(name.x)) + "," + std::to_string(int(name.y)));
+        QImage canvas = whiteImage(canvasWidth, canvasHeight);
+        {
+            QPainter painter(&canvas);
+            QtGraphics g(painter);
+            g.setFontName("Arial");
+            g.setFontSize(10);
+            g.DrawString(name.text, name.x, name.y, 0, false);
+        }
+        const QRect whole = textInk(name.text, 10).translated(int(name.x) - 50, int(name.y) - 60);
+        EXPECT_EQ(inkBox(canvas), whole);
+        EXPECT_TRUE(canvas.rect().contains(whole));
+    }
+}
+
+// One stroke drawn alone on a white image.
+QImage stroke(double pen, const std::function<void(Graphics&)>& draw)
+{
+    QImage image = whiteImage(200, 120);
+    QPainter painter(&image);
+    QtGraphics g(painter);
+    g.setPenSize(pen);
+    draw(g);
+    return image;
+}
+
+double darkness(const QImage& image, int x, int y)
+{
+    return coverage(image.pixel(x, y), QColor(Qt::black));
+}
+
+struct LineCase {
+    const char* name;
+    double pen;
+    double x1, y1, x2, y2;
+    // The pixel columns (for an upright line) or rows (for a level one) that
+    // must be dark; the one before and the one after must be white.
+    int firstDark, lastDark;
+};
+
+using ::PrintTo;
+
+class QtGraphicsLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(QtGraphicsLines, LevelAndUprightLinesCoverWholePixels)
+{
+    const LineCase& c = GetParam();
+    const QImage image = stroke(c.pen, [&](Graphics& g) { g.DrawLine(c.x1, c.y1, c.x2, c.y2); });
+    const bool upright = c.x1 == c.x2;
+    // Away from the ends, across the line.
+    for (int along = upright ? int(c.y1) + 3 : int(c.x1) + 3; along < (upright ? c.y2 : c.x2) - 3; along += 7) {
+        auto at = [&](int across) { return upright ? darkness(image, across, along) : darkness(image, along, across); };
+        SCOPED_TRACE("at " + std::to_string(along));
+        EXPECT_EQ(at(c.firstDark - 1), 0);
+        for (int across = c.firstDark; across <= c.lastDark; ++across)
+            EXPECT_GE(at(across), 0.95) << across;
+        EXPECT_EQ(at(c.lastDark + 1), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Strokes, QtGraphicsLines,
+                         ::testing::Values(LineCase{"thin_upright", 1, 50, 10, 50, 90, 50, 50},
+                                           LineCase{"thin_level", 1, 10, 40, 190, 40, 40, 40},
+                                           LineCase{"thin_upright_drawn_upward", 1, 120, 100, 120, 5, 120, 120},
+                                           LineCase{"wide_upright", 2, 50, 10, 50, 90, 49, 50},
+                                           LineCase{"wide_level", 2, 10, 40, 190, 40, 39, 40}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A slanted thin line stays smoothed: beside its dark pixels lie part-covered ones.
+TEST(QtGraphicsLinesSlanted, StaySmoothed)
+{
+    const QImage image = stroke(1, [](Graphics& g) { g.DrawLine(10, 10, 190, 70); });
+    int partial = 0;
+    for (int x = 20; x < 180; ++x)
+        for (int y = 0; y < 120; ++y)
+            if (const double d = darkness(image, x, y); d > 0.15 && d < 0.85)
+                ++partial;
+    EXPECT_GT(partial, 100);
+}
+
+struct OvalCase {
+    const char* name;
+    double pen;
+    QRect ink;
+};
+
+class QtGraphicsOval : public ::testing::TestWithParam<OvalCase> {};
+
+// The oval lies inscribed in its box: its outline touches the box's four
+// sides at their middles, mostly in one pixel there, and goes no further.
+TEST_P(QtGraphicsOval, IsInscribedInItsBox)
+{
+    const OvalCase& c = GetParam();
+    const QImage image = stroke(c.pen, [](Graphics& g) { g.DrawOval(40, 30, 100, 60); });
+    EXPECT_EQ(inkBox(image), c.ink);
+    const QRect& k = c.ink;
+    const int midX = 90, midY = 60;
+    for (const QPoint& side : {QPoint(k.left(), midY), QPoint(k.right(), midY), QPoint(midX, k.top()), QPoint(midX, k.bottom())})
+        EXPECT_GE(darkness(image, side.x(), side.y()), 0.7) << side.x() << "," << side.y();
+    EXPECT_EQ(darkness(image, midX, midY), 0) << "only the outline is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pens, QtGraphicsOval,
+                         ::testing::Values(OvalCase{"thin", 1, QRect(40, 30, 101, 61)},
+                                           OvalCase{"wide", 2, QRect(39, 29, 102, 62)}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real program in a private X server, waits for its main window,
-# checks title and size, saves a screenshot, checks that the diagram was
-# drawn, clicks "Quit" with the real mouse and expects exit code 0. Start
-# arguments, if given, go to the program and must change none of that.
+# checks title and size and that the diagram was drawn; then, with the real
+# mouse and keyboard, sets the largest unit step, shows both objects and holds
+# the button down on the canvas far from the origin, and saves a screenshot
+# of that marked event, in which every read-out must be whole; finally clicks
+# "Quit" and expects exit code 0. Start arguments, if given, go to the program
+# and must change none of that.
 #
 # Usage: quit-from-window.sh PROGRAM SCREENSHOT [ARGUMENT...]
 set -uo pipefail
@@ -102,16 +105,24 @@ echo "window $window: ${width} x ${height}"
 menu_bar=$((height - content_height))
 echo "menu bar height: $menu_bar"
 
-# Let the first paint finish before the picture is taken.
+# Let the first paint finish before looking.
 sleep 0.5
-import -window "$window" "$screenshot" || fail "could not save the screenshot"
-echo "screenshot: $screenshot"
 
-# The diagram must be on the canvas (content (33, 35), 636 x 553): white
-# ground, light grey circles (smoothed, so shades of grey), black and red axes.
+# Content-area points of the window on the screen.
+click_at() { # x y in the content area
+    xdotool mousemove --sync --window "$window" "$1" $(($2 + menu_bar)) || fail "could not move the mouse to $1,$2"
+    sleep 0.1
+    xdotool click 1 || fail "could not click at $1,$2"
+    sleep 0.3
+}
+
+# Counts the canvas's pixels by kind (content (33, 35), 636 x 553): white
+# ground, light grey circles (smoothed, so shades of grey), black and red
+# axes, and the two objects' own colours, grey 100 and red 200 (give or take
+# the smoothing).
 canvas_left=33
 canvas_top=$((35 + menu_bar))
-read -r white grey black red < <(
+count_canvas() {
     import -window "$window" -crop "636x553+${canvas_left}+${canvas_top}" -depth 8 txt:- 2>/dev/null |
         awk -F'[(),]' '/^[0-9]/ {
             r = $3; g = $4; b = $5
@@ -119,14 +130,111 @@ read -r white grey black red < <(
             else if (r == g && g == b && r >= 192) grey++
             else if (r == 0 && g == 0 && b == 0) black++
             else if (r == 255 && g == 0 && b == 0) red++
+            if (r == g && g == b && r >= 92 && r <= 108) rod_grey++
+            if (r >= 185 && r <= 215 && g <= 30 && b <= 30) rod_red++
         }
-        END { print white + 0, grey + 0, black + 0, red + 0 }'
-)
+        END { print white + 0, grey + 0, black + 0, red + 0, rod_grey + 0, rod_red + 0 }'
+}
+
+read -r white grey black red rod_grey_before rod_red_before < <(count_canvas)
 echo "canvas pixels: white ${white:-0}, light grey ${grey:-0}, black ${black:-0}, red ${red:-0}"
 ((${white:-0} > 200000)) || fail "the canvas is not white"
 ((${grey:-0} > 2000)) || fail "no circles on the canvas"
 ((${black:-0} > 500)) || fail "no black axes on the canvas"
 ((${red:-0} > 500)) || fail "no red axes on the canvas"
+
+# The largest unit step: a click on the unit slider's groove right of its
+# thumb (content (723, 209), 131 x 16) gives it the focus, End takes it to 9.
+click_at $((723 + 125)) $((209 + 8))
+xdotool key --window "$window" End || fail "could not press End"
+sleep 0.3
+
+# Both objects shown: "is visible" of the black object at (719, 338) and of
+# the red one at (719, 523), clicked on their boxes.
+click_at $((719 + 8)) $((338 + 10))
+click_at $((719 + 8)) $((523 + 10))
+# Paints follow clicks a little later: look again for a few seconds before failing.
+for _ in $(seq 25); do
+    read -r _ _ _ _ rod_grey rod_red < <(count_canvas)
+    ((${rod_grey:-0} > ${rod_grey_before:-0} + 50 && ${rod_red:-0} > ${rod_red_before:-0} + 50)) && break
+    sleep 0.2
+done
+echo "object pixels: grey ${rod_grey_before:-0} -> ${rod_grey:-0}, red ${rod_red_before:-0} -> ${rod_red:-0}"
+((${rod_grey:-0} > ${rod_grey_before:-0} + 50)) || fail "the black object is not shown"
+((${rod_red:-0} > ${rod_red_before:-0} + 50)) || fail "the red object is not shown"
+
+# Every read-out is whole: it has ink, none of it touches the label's left,
+# top or bottom edge (a right-aligned text cut by its label runs into its
+# left edge), and it is tall enough to read. Read-out labels, content
+# (left, top, width, height): Label2 to Label5, Label6 to Label9, Label1.
+readouts=(
+    "201 645 75 20" "211 674 65 20" "211 702 65 20" "211 730 65 20"
+    "517 646 67 20" "517 673 67 20" "509 702 75 20" "509 730 75 20"
+    "712 677 80 20"
+)
+# The dark pixels of one read-out box in a picture: their count, first
+# column, first and last row.
+readout_ink() { # "left top width height" picture
+    local left top w h
+    read -r left top w h <<<"$1"
+    convert "$2" -crop "${w}x${h}+${left}+$((top + menu_bar))" +repage -depth 8 txt:- 2>/dev/null |
+        awk -F'[(),:]' '/^[0-9]/ {
+            x = $1; y = $2; r = $4; g = $5; b = $6
+            if ((r + g + b) / 3 < 150) {
+                n++
+                if (minx == "" || x < minx) minx = x
+                if (miny == "" || y < miny) miny = y
+                if (maxy == "" || y > maxy) maxy = y
+            }
+        }
+        END { print n + 0, minx + 0, miny + 0, maxy + 0 }'
+}
+# Prints what is wrong with the read-outs in the picture, or nothing.
+readout_fault() {
+    local box left top w h ink ink_left ink_top ink_bottom
+    for box in "${readouts[@]}"; do
+        read -r left top w h <<<"$box"
+        read -r ink ink_left ink_top ink_bottom < <(readout_ink "$box" "$1")
+        echo "read-out at $left,$top: ink $ink pixels, columns from $ink_left, rows $ink_top to $ink_bottom" >&2
+        if ((ink <= 20)); then
+            echo "the read-out at $left,$top is empty"
+        elif ((ink_left == 0)); then
+            echo "the read-out at $left,$top is cut at its left edge"
+        elif ((ink_top == 0 || ink_bottom >= h - 1)); then
+            echo "the read-out at $left,$top is cut at its top or bottom"
+        elif ((ink_bottom - ink_top + 1 < 6)); then
+            echo "the read-out at $left,$top is too small to read"
+        else
+            continue
+        fi
+        return
+    done
+}
+
+# An event far down left of the origin, at canvas (15, 540), held while the
+# picture is taken: its read-outs at unit step 9 have five whole digits and
+# a minus sign, more than their labels hold at the normal font size.
+xdotool mousemove --sync --window "$window" $((canvas_left + 15)) $((canvas_top + 540)) || fail "could not move to the canvas"
+sleep 0.1
+xdotool mousedown 1 || fail "could not press on the canvas"
+for _ in $(seq 25); do
+    sleep 0.2
+    import -window "$window" "$screenshot" || fail "could not save the screenshot"
+    fault=$(readout_fault "$screenshot" 2>"$work_dir/readouts.log")
+    [[ -z $fault ]] && break
+done
+cat "$work_dir/readouts.log"
+echo "screenshot: $screenshot"
+[[ -z $fault ]] || fail "$fault"
+# At unit step 9 the position "-11875.00 km" is too wide for its label at the
+# normal size and is drawn smaller than the time "-39.31 ms" above it.
+read -r _ _ time_top time_bottom < <(readout_ink "${readouts[0]}" "$screenshot")
+read -r _ _ position_top position_bottom < <(readout_ink "${readouts[1]}" "$screenshot")
+((position_bottom - position_top < time_bottom - time_top)) ||
+    fail "the position read-out is not drawn smaller: is the unit step 9?"
+
+xdotool mouseup 1 || fail "could not release the button"
+sleep 0.3
 
 # A real click on "Quit": move there first so the button sees the pointer arrive.
 xdotool mousemove --sync --window "$window" "$quit_x" $((quit_y + menu_bar)) || fail "could not move the mouse"

@@ -11,6 +11,7 @@
 #include "TextField.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMainWindow>
 #include <QTest>
 
@@ -215,6 +216,25 @@ TEST_F(UserActionTest, TypingRaisesTextChangeForEveryKey)
     QTest::keyClick(&widget("Field1"), Qt::Key_Backspace);
     EXPECT_EQ(log, (Log{"Field1 TextChange -", "Field1 TextChange -0", "Field1 TextChange -0.",
                         "Field1 TextChange -0.5", "Field1 TextChange -0."}));
+}
+
+// A field that allows any length takes a pasted text of any length whole,
+// far beyond Qt's own default limit of 32,767 characters.
+TEST_F(UserActionTest, APastedTextOfAnyLengthReachesTheHandlerWhole)
+{
+    QString text;
+    for (int i = 0; i < 4000; ++i)
+        text += QStringLiteral("0123456789");
+    QGuiApplication::clipboard()->setText(text);
+    widget("Field1").setFocus();
+    QTest::keyClick(&widget("Field1"), Qt::Key_A, Qt::ControlModifier);
+    log.clear();
+    QTest::keyClick(&widget("Field1"), Qt::Key_V, Qt::ControlModifier);
+    // Compared as one truth value: a failure need not print 40,000 characters.
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].size(), std::string("Field1 TextChange ").size() + 40000);
+    EXPECT_TRUE(log[0] == "Field1 TextChange " + text.toStdString());
+    EXPECT_TRUE(field().Text() == text.toStdString());
 }
 
 TEST_F(UserActionTest, KeyboardStepsOnTheSliderRaiseValueChanged)

@@ -59,6 +59,7 @@ protected:
         auto bar = New<MenuBar>();
         bar->AddMenu(makeItem("aboutItem", "About ..."));
         auto file = makeItem("FileMenu", "&File");
+        file->AddMenu(makeItem("UntitledSeparator", "-"));
         file->AddMenu(makeItem("FilePrint", "Print ...", "Ctrl+P"));
         file->AddMenu(countingItem);
         bar->AddMenu(file);
@@ -150,6 +151,22 @@ TEST_F(MenuTest, BarShowsTheTreeWithMnemonicsShortcutsSeparatorsAndATopLevelComm
     EXPECT_EQ(edit[5]->text(), "&Delete");
     EXPECT_TRUE(edit[5]->shortcut().isEmpty());
     EXPECT_EQ(action("FilePrint").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+}
+
+// Qt would hide a separator that opens a menu; the tables put one there to be seen.
+TEST_F(MenuTest, ASeparatorThatOpensAMenuIsShown)
+{
+    window->Show();
+    QMenu& file = qtMenu("FileMenu");
+    file.popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&file));
+    const QList<QAction*> entries = file.actions();
+    ASSERT_GE(entries.size(), 2);
+    ASSERT_TRUE(entries[0]->isSeparator());
+    const QRect separator = file.actionGeometry(entries[0]);
+    EXPECT_GT(separator.height(), 0);
+    EXPECT_GE(file.actionGeometry(entries[1]).top(), separator.bottom()) << "the first item comes below it";
+    file.hide();
 }
 
 TEST_F(MenuTest, ChosenItemReachesTheHandlerItsWindowBoundToTheName)

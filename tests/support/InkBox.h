@@ -1,0 +1,42 @@
+#pragma once
+// Where pixels are the point: the box of everything in an image that differs
+// from its ground, and pictures of text and widgets to look at.
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <algorithm>
+#include <ostream>
+
+// The smallest rectangle holding every pixel of `area` that is not the
+// ground colour; empty when there is none.
+inline QRect inkBox(const QImage& image, QRgb ground = qRgb(255, 255, 255), QRect area = {})
+{
+    if (area.isNull())
+        area = image.rect();
+    area &= image.rect();
+    int left = area.right() + 1, right = area.left() - 1, top = area.bottom() + 1, bottom = area.top() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) != (ground & 0xffffff)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// A white image to draw on, in the format the program renders into.
+inline QImage whiteImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
+}
+
+// Rectangles print readably in test failures.
+inline void PrintTo(const QRect& r, std::ostream* out)
+{
+    *out << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y();
+}
