@@ -5,7 +5,7 @@
 // within one display frame, on a slow laptop too, so the figures that count
 // are the multiples of the fill, which scale with the machine.
 //
-// Usage: sarvik-bench [--rounds N] [--batch N] [--startup-ms MS --peak-rss-mb MB]
+// Usage: sarvik-bench [--rounds N] [--batch N] [--only TEXT] [--startup-ms MS --peak-rss-mb MB]
 // (bench/run measures start-up under Xvfb and hands it in for the table.)
 #include "Globals.h"
 #include "ScreenGraphics.h"
@@ -64,6 +64,7 @@ void quietMessages(QtMsgType, const QMessageLogContext&, const QString& text)
 struct Options {
     int rounds = 60;
     int batch = 100;
+    std::string only; // runs only the cases whose name holds this text, and the fill
     std::optional<double> startupMs;
     std::optional<double> peakRssMb;
 };
@@ -74,6 +75,8 @@ Options parse(int argc, char** argv)
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
         const double value = std::strtod(argv[i + 1], nullptr);
+        if (name == "--only")
+            options.only = argv[i + 1];
         if (name == "--rounds")
             options.rounds = static_cast<int>(value);
         else if (name == "--batch")
@@ -247,6 +250,7 @@ int main(int argc, char** argv)
         Ref<Window1> window = startLikeTheProgram(argv);
         Bench cases(window);
         Interleaved bench;
+        bench.keepOnly(options.only);
         cases.addCases(bench);
         bench.run(options.rounds, batch);
         printTable(bench, options, batch, cases);

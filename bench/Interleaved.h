@@ -20,8 +20,13 @@ public:
         std::vector<double> samples; // microseconds per operation
     };
 
+    // Cases whose name lacks this text are left out; the first case always stays.
+    void keepOnly(std::string text) { only_ = std::move(text); }
+
     void add(std::string name, std::function<void()> prepare, std::function<void()> operation)
     {
+        if (!cases_.empty() && name.find(only_) == std::string::npos)
+            return;
         cases_.push_back({std::move(name), std::move(prepare), std::move(operation), {}});
     }
 
@@ -63,4 +68,5 @@ public:
 
 private:
     std::vector<Case> cases_;
+    std::string only_;
 };
