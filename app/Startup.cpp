@@ -61,15 +61,20 @@ void Main()
     }
 }
 
+void StartRuntime(int& argumentCount, char** argv)
+{
+    QCoreApplication::setApplicationName(QString::fromUtf8(ProductName));
+    RuntimeInit(argumentCount, argv);
+    QApplication::setWindowIcon(AppIcon::load());
+}
+
 int Run(int argc, char** argv)
 {
     // Start arguments change nothing: Qt sees only the program's name, so its
     // own options (-reverse, -qwindowtitle, -platform ...) cannot alter the
     // window. Qt keeps a reference to the count for the whole run.
     static int argumentCount = argc > 0 ? 1 : 0;
-    QCoreApplication::setApplicationName(QString::fromUtf8(ProductName));
-    RuntimeInit(argumentCount, argv);
-    QApplication::setWindowIcon(AppIcon::load());
+    StartRuntime(argumentCount, argv);
     Main();
     RuntimePerformFinalizers();
     return RuntimeExit();

@@ -9,6 +9,9 @@ namespace Startup {
 // The product's name, given to Qt as the application name before Qt comes up.
 inline constexpr const char* ProductName = "Sarvik Diagram";
 
+// Qt with the program's name, style and window icon, before any window.
+// Qt keeps a reference to argumentCount for the whole run.
+void StartRuntime(int& argumentCount, char** argv);
 int Run(int argc, char** argv);
 
 void Main();

@@ -6,15 +6,17 @@
 #include "Window1.h"
 
 #include "HandlerBinding.h"
-#include "QtGraphics.h"
+#include "ScreenGraphics.h"
 
+#include <memory>
 #include <span>
 
 // The paint handler draws on the diagram's surface, made on the canvas's painter.
 EventHandler bindHandler(Window1& window, void (Window1::*method)(Canvas&, Graphics&))
 {
-    return [&window, method](Control& sender, EventArgs& args) {
-        QtGraphics g(*args.painter);
+    // The canvas's screen surface keeps its cache for as long as the canvas has this handler.
+    return [&window, method, cache = std::make_shared<ScreenCache>()](Control& sender, EventArgs& args) {
+        ScreenGraphics g(*args.painter, *cache);
         (window.*method)(static_cast<Canvas&>(sender), g);
     };
 }

@@ -1,104 +1,259 @@
-// How long one paint of the diagram, with and without a marked event, and one
-// opening of the main window take.
-// The canvas repaints on every slider step while the user drags, so a paint
-// must stay far below a frame (16 ms) even with every object switched on.
+// What the screen costs: the diagram's paint and the canvas repaint on the
+// real main window, slider steps and origin-drag moves with the repaints they
+// cause, each beside the plain white fill of the canvas measured in the same
+// run. A teacher drags in front of a class: every change must reach the screen
+// within one display frame, on a slow laptop too, so the figures that count
+// are the multiples of the fill, which scale with the machine.
+//
+// Usage: sarvik-bench [--rounds N] [--batch N] [--only TEXT] [--startup-ms MS --peak-rss-mb MB]
+// (bench/run measures start-up under Xvfb and hands it in for the table.)
 #include "Globals.h"
-#include "QtGraphics.h"
+#include "ScreenGraphics.h"
 #include "RecordingGraphics.h"
+#include "Runtime.h"
+#include "Startup.h"
 #include "Window1.h"
+#include "WindowSettle.h"
+
+#include "Interleaved.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QTest>
 
-#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <optional>
+#include <string>
 
 namespace {
 
-void switchEverythingOn(Window1& window)
-{
-    for (const auto& box : {window.CheckBox1(), window.CheckBox2(), window.CheckBox3(), window.CheckBox4(),
-                            window.CheckBox5(), window.CheckBox6(), window.CheckBox7()})
-        box->setValue(true);
-}
+// Counts the paints that reach one widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
 
-void closeAll()
-{
-    for (const auto& window : OpenWindows())
-        window->Close();
-    QCoreApplication::processEvents();
-}
-
-void BM_PaintIntoImage(benchmark::State& state)
-{
-    Ref<Window1> window = Window1::instance();
-    if (state.range(0))
-        switchEverythingOn(*window);
-    QImage image(636, 553, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        QtGraphics g(painter);
-        window->Canvas1_Paint(*window->Canvas1(), g);
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
     }
-    closeAll();
-}
-BENCHMARK(BM_PaintIntoImage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+};
 
-// A paint while an event is marked also writes the eight read-outs; at unit
-// step 9 (argument 9) their captions are too wide and are fitted to their
-// labels, at unit step 3 they fit as they are.
-void BM_PaintMarkedEvent(benchmark::State& state)
+// Qt's per-window remarks of the offscreen platform would drown the table:
+// they are counted and summed up in one line at the end.
+int qtMessages = 0;
+std::string firstQtMessage;
+void quietMessages(QtMsgType, const QMessageLogContext&, const QString& text)
 {
-    Ref<Window1> window = Window1::instance();
-    window->UnitSlider()->setValue(state.range(0));
-    Globals::inProjectingMode = true;
-    Globals::Mx = 15;
-    Globals::My = 540;
-    QImage image(636, 553, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        QtGraphics g(painter);
-        window->Canvas1_Paint(*window->Canvas1(), g);
-    }
-    Globals::inProjectingMode = false;
-    closeAll();
+    if (qtMessages++ == 0)
+        firstQtMessage = text.toStdString();
 }
-BENCHMARK(BM_PaintMarkedEvent)->Arg(3)->Arg(9)->Unit(benchmark::kMicrosecond);
 
-void BM_PrintRecorded(benchmark::State& state)
-{
-    Ref<Window1> window = Window1::instance();
-    switchEverythingOn(*window);
-    for (auto _ : state) {
-        RecordingGraphics g;
-        Globals::Print(g);
-        benchmark::DoNotOptimize(g.calls().data());
-    }
-    closeAll();
-}
-BENCHMARK(BM_PrintRecorded)->Unit(benchmark::kMicrosecond);
+// Each case runs a batch of operations per round. The first operation after
+// another case pays for cold caches (about 0.2 ms here, ten fills); batches
+// of 100 make that a small share, as it is while the user drags.
+struct Options {
+    int rounds = 60;
+    int batch = 100;
+    std::string only; // runs only the cases whose name holds this text, and the fill
+    std::optional<double> startupMs;
+    std::optional<double> peakRssMb;
+};
 
-void BM_OpenMainWindow(benchmark::State& state)
+Options parse(int argc, char** argv)
 {
-    for (auto _ : state) {
-        Ref<Window1> window = Window1::instance();
-        benchmark::DoNotOptimize(window.get());
-        state.PauseTiming();
-        closeAll();
-        state.ResumeTiming();
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const double value = std::strtod(argv[i + 1], nullptr);
+        if (name == "--only")
+            options.only = argv[i + 1];
+        if (name == "--rounds")
+            options.rounds = static_cast<int>(value);
+        else if (name == "--batch")
+            options.batch = std::max(2, static_cast<int>(value) / 2 * 2);
+        else if (name == "--startup-ms")
+            options.startupMs = value;
+        else if (name == "--peak-rss-mb")
+            options.peakRssMb = value;
     }
+    return options;
 }
-BENCHMARK(BM_OpenMainWindow)->Unit(benchmark::kMillisecond);
+
+// The program's own start-up, up to the event loop: Qt with the program's
+// style and icon, the application object and menu bar, the main window.
+Ref<Window1> startLikeTheProgram(char** argv)
+{
+    static int argumentCount = 1;
+    Startup::StartRuntime(argumentCount, argv);
+    Startup::EarlyStartup();
+    RunFrameworkInitialization(Startup::LateStartup);
+    settleEvents();
+    return Window1::instance();
+}
+
+enum class Mouse { Up, MarkingEvent, DraggingOrigin };
+
+class Bench {
+public:
+    explicit Bench(Ref<Window1> window)
+        : window_(std::move(window)), canvas_(window_->Canvas1()->widget()), counter_(canvas_),
+          image_(636, 553, QImage::Format_ARGB32_Premultiplied)
+    {
+    }
+
+    void addCases(Interleaved& bench)
+    {
+        bench.add("white fill 636 x 553 into a QImage (the fill)", [] {}, [this] {
+            QPainter painter(&image_);
+            painter.fillRect(QRectF(0, 0, 636, 553), Qt::white);
+        });
+        for (const bool everything : {false, true}) {
+            const std::string state = everything ? "everything on, event marked" : "start state";
+            const auto prepare = [this, everything] { setState(everything, everything ? Mouse::MarkingEvent : Mouse::Up); };
+            bench.add("Canvas1_Paint into the QImage, " + state, prepare, [this] { paintIntoImage(); });
+            bench.add("canvas repaint on the window, " + state, prepare, [this] { canvas_.repaint(); });
+        }
+        for (const bool everything : {false, true}) {
+            const std::string state = everything ? ", everything on" : ", start state";
+            const Mouse marked = everything ? Mouse::MarkingEvent : Mouse::Up;
+            bench.add("speed-slider step by key + repaint" + state + (everything ? ", event marked" : ""),
+                      [this, everything, marked] { setState(everything, marked); },
+                      [this] { keyStep(window_->SpeedSlider()->widget()); });
+            bench.add("time-slider step by key + repaint" + state + (everything ? ", event marked" : ""),
+                      [this, everything, marked] { setState(everything, marked); },
+                      [this] { keyStep(window_->TimeSlider()->widget()); });
+            bench.add("origin-drag move + repaint" + state, [this, everything] { setState(everything, Mouse::DraggingOrigin); },
+                      [this] { dragStep(); });
+        }
+        bench.add("Globals.Print into the recording surface (no pixels), everything on",
+                  [this] { setState(true, Mouse::MarkingEvent); }, [] {
+                      RecordingGraphics g;
+                      Globals::Print(g);
+                  });
+    }
+
+    // Operations that were meant to repaint the canvas and did not: a figure
+    // without its repaint would flatter, so the table says so.
+    int missedRepaints = 0;
+
+private:
+    void paintIntoImage()
+    {
+        QPainter painter(&image_);
+        ScreenGraphics g(painter, screenCache_);
+        window_->Canvas1_Paint(*window_->Canvas1(), g);
+    }
+
+    // Runs what the step posted (the repaint among it) and checks that the canvas painted.
+    void finishStep(int paintsBefore)
+    {
+        for (int tries = 0; tries < 100 && counter_.paints == paintsBefore; ++tries)
+            QCoreApplication::sendPostedEvents();
+        if (counter_.paints == paintsBefore)
+            ++missedRepaints;
+    }
+
+    // One step back or ahead, alternately, so the state stays near the start.
+    void keyStep(QWidget& slider)
+    {
+        const int before = counter_.paints;
+        QTest::keyClick(&slider, forward_ ? Qt::Key_Right : Qt::Key_Left);
+        forward_ = !forward_;
+        finishStep(before);
+    }
+
+    void dragStep()
+    {
+        const int before = counter_.paints;
+        const QPointF to(double(Globals::Nx + (forward_ ? 1 : -1)), double(Globals::Ny));
+        forward_ = !forward_;
+        QMouseEvent move(QEvent::MouseMove, to, canvas_.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&canvas_, &move);
+        finishStep(before);
+    }
+
+    void setState(bool everything, Mouse mouse)
+    {
+        if (mouse_ != Mouse::Up && mouse_ != mouse) {
+            QTest::mouseRelease(&canvas_, Qt::LeftButton, Qt::NoModifier, pressedAt_);
+            mouse_ = Mouse::Up;
+        }
+        for (const auto& box : {window_->CheckBox1(), window_->CheckBox2(), window_->CheckBox3(), window_->CheckBox4(),
+                                window_->CheckBox5(), window_->CheckBox6(), window_->CheckBox7()})
+            box->setValue(everything);
+        if (mouse != mouse_) {
+            // A press on the origin drags it; a press elsewhere marks an event there.
+            pressedAt_ = mouse == Mouse::DraggingOrigin ? QPoint(int(Globals::Nx), int(Globals::Ny)) : QPoint(372, 328);
+            QTest::mousePress(&canvas_, Qt::LeftButton, Qt::NoModifier, pressedAt_);
+            mouse_ = mouse;
+        }
+        forward_ = true;
+        settleEvents();
+    }
+
+    Ref<Window1> window_;
+    QWidget& canvas_;
+    PaintCounter counter_;
+    QImage image_;
+    ScreenCache screenCache_; // the image's own, as the canvas has one
+    Mouse mouse_ = Mouse::Up;
+    QPoint pressedAt_;
+    bool forward_ = true;
+};
+
+void printTable(const Interleaved& bench, const Options& options, int batch, const Bench& cases)
+{
+    const auto& all = bench.cases();
+    const double fill = Interleaved::quantile(all.front().samples, 0.5);
+    std::printf("\nMedians of %d interleaved rounds of %d operations each; Qt %s, %s style, platform %s.\n",
+                options.rounds, batch, qVersion(), QApplication::style()->name().toUtf8().constData(),
+                QGuiApplication::platformName().toUtf8().constData());
+    std::printf("%-72s %10s %8s   %s\n", "case", "median", "fills", "middle half of the rounds");
+    for (const Interleaved::Case& c : all) {
+        const double median = Interleaved::quantile(c.samples, 0.5);
+        std::printf("%-72s %7.1f us %8.2f   %.1f .. %.1f us\n", c.name.c_str(), median, median / fill,
+                    Interleaved::quantile(c.samples, 0.25), Interleaved::quantile(c.samples, 0.75));
+    }
+    if (options.startupMs)
+        std::printf("%-72s %7.1f ms %8.0f\n", "start-up to the first painted canvas (Xvfb, real binary)",
+                    *options.startupMs, *options.startupMs * 1000 / fill);
+    if (options.peakRssMb)
+        std::printf("%-72s %7.1f MB\n", "peak resident memory at the first painted canvas (Xvfb)", *options.peakRssMb);
+    if (cases.missedRepaints)
+        std::printf("WARNING: %d steps did not repaint the canvas; their figures are too low.\n", cases.missedRepaints);
+    if (qtMessages)
+        std::printf("(Qt wrote %d messages during the run, the first: %s)\n", qtMessages, firstQtMessage.c_str());
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const Options options = parse(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    qInstallMessageHandler(quietMessages);
+
+    const int batch = options.batch; // even: every step forward is followed by one back
+    {
+        Ref<Window1> window = startLikeTheProgram(argv);
+        Bench cases(window);
+        Interleaved bench;
+        bench.keepOnly(options.only);
+        cases.addCases(bench);
+        bench.run(options.rounds, batch);
+        printTable(bench, options, batch, cases);
+    }
+    closeAllWindowsAndSettle();
+    RuntimePerformFinalizers();
+    return RuntimeExit();
 }

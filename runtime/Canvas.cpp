@@ -12,12 +12,16 @@ public:
     {
         setMouseTracking(true);
         setFocusPolicy(Qt::NoFocus);
+        // A paint handler covers the whole canvas, so Qt need not clear it first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
+        if (!owner_.hasHandler(Event::Paint))
+            painter.fillRect(rect(), palette().window());
         if (const auto& picture = owner_.Backdrop())
             painter.drawImage(QPoint(0, 0), *picture);
         EventArgs args;

@@ -1,0 +1,75 @@
+#include "GroundCache.h"
+
+#include "QtGraphics.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <cmath>
+
+bool GroundCache::draw(QPainter& painter, const Ground& ground)
+{
+    const QPaintDevice* device = painter.device();
+    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!device || !target || device->devicePixelRatio() != 1 || target->devicePixelRatio() != 1)
+        return false;
+    // Where the surface lies on the pixels the engine paints: a child widget
+    // paints into its window's buffer, an image into itself.
+    const QTransform toTarget = painter.deviceTransform();
+    if (toTarget.type() > QTransform::TxTranslate || toTarget.dx() != std::floor(toTarget.dx()) ||
+        toTarget.dy() != std::floor(toTarget.dy()))
+        return false;
+    const QSize surface(device->width(), device->height());
+    const QRect onTarget(QPoint(int(toTarget.dx()), int(toTarget.dy())), surface);
+    // Qt clips a stroke where it leaves the target, which changes the
+    // antialiasing of the stroke's last pixels there; the image has no such
+    // edge, so it stands in only for a surface well inside its target.
+    constexpr int unclippedMargin = 16;
+    const QRect inner = QRect(0, 0, target->width(), target->height())
+                            .adjusted(unclippedMargin, unclippedMargin, -unclippedMargin, -unclippedMargin);
+    if (!inner.contains(onTarget))
+        return false;
+    if (ground.fillColor.alpha != 0 || !ground.fill.contains(QRectF(QPointF(0, 0), QSizeF(surface))))
+        return false;
+
+    QPointF centre(surface.width(), surface.height()); // no ovals: any centre on the surface will do
+    if (!ground.ovals.empty())
+        centre = ground.ovals.front().center();
+    if (centre.x() != std::floor(centre.x()) || centre.y() != std::floor(centre.y()) || centre.x() < 0 ||
+        centre.y() < 0 || centre.x() > surface.width() || centre.y() > surface.height())
+        return false;
+
+    Shape shape{surface, ground.fillColor, ground.ovalColor, {}};
+    for (const QRectF& oval : ground.ovals) {
+        if (oval.center() != centre)
+            return false;
+        shape.ovals.push_back(oval.translated(-centre));
+    }
+    if (image_.isNull() || !(shape == shape_))
+        render(shape);
+
+    // The image holds the centre at (width, height) of the surface.
+    const QPoint from(surface.width() - int(centre.x()), surface.height() - int(centre.y()));
+    painter.drawImage(QPoint(0, 0), image_, QRect(from, surface));
+    return true;
+}
+
+void GroundCache::render(const Shape& shape)
+{
+    shape_ = shape;
+    // Opaque, so the copy is a plain copy of the rows.
+    image_ = QImage(shape.surface * 2, QImage::Format_RGB32);
+    QPainter painter(&image_);
+    // The same surface as on the screen, so every rule of drawing an oval
+    // applies alike; the ovals are moved by whole pixels only.
+    QtGraphics g(painter);
+    g.setDrawingColor(shape.fillColor);
+    g.FillRect(0, 0, image_.width(), image_.height());
+    g.setDrawingColor(shape.ovalColor);
+    const QPointF centre(shape.surface.width(), shape.surface.height());
+    for (const QRectF& oval : shape.ovals) {
+        const QRectF box = oval.translated(centre);
+        g.DrawOval(box.x(), box.y(), box.width(), box.height());
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Windows and the event loop live for the whole process: these put both back
+// to rest between tests (and between benchmark cases).
+#include "Window.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+// Runs pending events, also the deferred deletions that a closed window leaves.
+inline void settleEvents()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Closes every open window of the runtime and lets the closes finish.
+inline void closeAllWindowsAndSettle()
+{
+    for (const Ref<Window>& window : OpenWindows())
+        window->Close();
+    settleEvents();
+}
