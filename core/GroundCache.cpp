@@ -1,6 +1,7 @@
 #include "GroundCache.h"
 
 #include "QtGraphics.h"
+#include "SurfaceOnTarget.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -10,18 +11,12 @@
 
 bool GroundCache::draw(QPainter& painter, const Ground& ground)
 {
-    const QPaintDevice* device = painter.device();
-    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    if (!device || !target || device->devicePixelRatio() != 1 || target->devicePixelRatio() != 1)
+    const std::optional<QRect> placed = SurfaceOnTarget(painter);
+    if (!placed)
         return false;
-    // Where the surface lies on the pixels the engine paints: a child widget
-    // paints into its window's buffer, an image into itself.
-    const QTransform toTarget = painter.deviceTransform();
-    if (toTarget.type() > QTransform::TxTranslate || toTarget.dx() != std::floor(toTarget.dx()) ||
-        toTarget.dy() != std::floor(toTarget.dy()))
-        return false;
-    const QSize surface(device->width(), device->height());
-    const QRect onTarget(QPoint(int(toTarget.dx()), int(toTarget.dy())), surface);
+    const QRect onTarget = *placed;
+    const QSize surface = onTarget.size();
+    const QPaintDevice* target = painter.paintEngine()->paintDevice();
     // Qt clips a stroke where it leaves the target, which changes the
     // antialiasing of the stroke's last pixels there; the image has no such
     // edge, so it stands in only for a surface well inside its target.
