@@ -1,5 +1,6 @@
-// The canvas's screen surface keeps the ground (white fill and circles) and
-// the shaped labels between paints. Whatever it keeps, the canvas must show
+// The canvas's screen surface keeps the ground (white fill and circles), the
+// shaped labels and an image of the last paint's unchanged beginning between
+// paints. Whatever it keeps, the canvas must show
 // the pixels that drawing every call afresh gives. Each state below is
 // painted directly with QtGraphics, and through the screen surface on its
 // first paint, on a second one, and by the real main window, whose canvas
@@ -16,7 +17,9 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -71,14 +74,22 @@ protected:
             box->setValue(on);
     }
 
+    // Compares one paint with drawing every call afresh.
+    static void expectSame(const QImage& expected, const QImage& actual, const std::string& name)
+    {
+        const ImageDifference d = imageDifference(expected, actual);
+        EXPECT_LE(d.largest, acceptedStep)
+            << name << ": " << d.pixels << " pixels differ, the first at " << d.first.x() << ", " << d.first.y();
+    }
+
+    // Antialiased edges may come out one step of 1/255 apart in a channel
+    // when the same shape is rasterised at another place (the ground is drawn
+    // once into a larger image and shifted by whole pixels); any more than
+    // that is a different picture.
+    static constexpr int acceptedStep = 1;
+
     Ref<Window1> window;
 };
-
-// Antialiased edges may come out one step of 1/255 apart in a channel when
-// the same shape is rasterised at another place (the ground is drawn once
-// into a larger image and shifted by whole pixels); any more than that is a
-// different picture.
-constexpr int acceptedStep = 1;
 
 TEST_F(ScreenPaintIdentityTest, EveryStateGivesThePixelsOfADirectPaint)
 {
@@ -121,19 +132,107 @@ TEST_F(ScreenPaintIdentityTest, EveryStateGivesThePixelsOfADirectPaint)
                         const QImage again = paintWith(surface, &firstCache);
                         const QImage onCanvas = paintOfTheRealCanvas();
 
-                        for (const auto& [name, image] : {std::pair{"first paint", &first},
-                                                          std::pair{"second paint", &again},
-                                                          std::pair{"the real canvas", &onCanvas}}) {
-                            const ImageDifference d = imageDifference(expected, *image);
-                            EXPECT_LE(d.largest, acceptedStep)
-                                << name << ": " << d.pixels << " pixels differ, the first at " << d.first.x()
-                                << ", " << d.first.y();
-                        }
+                        expectSame(expected, first, "first paint");
+                        expectSame(expected, again, "second paint");
+                        expectSame(expected, onCanvas, "the real canvas");
                     }
                 }
             }
         }
     }
+}
+
+// The kept image ends where the last paint began to differ from the one
+// before: after a change of the time it holds the ground, the light cone and
+// both coordinate systems. A later change of the time, of an object or of a
+// marked event leaves that beginning as it was, so the image is copied; a
+// change of the speed, the frame, the units, the light cone or the origin
+// changes the beginning, so the image must be made anew, shorter. Either way
+// every paint, and the repaint after it, shows the pixels of a direct paint.
+TEST_F(ScreenPaintIdentityTest, TheKeptImageIsCopiedOnlyWhileTheBeginningOfThePaintStays)
+{
+    const auto mark = [] {
+        inProjectingMode = true;
+        Mx = Nx + 72;
+        My = Ny - 50;
+    };
+    struct Change {
+        std::string name;
+        std::function<void()> before; // part of the state the image is made in
+        std::function<void()> change;
+        bool keepsImage;
+    };
+    const Change changes[] = {
+        {"a later time", [] {}, [] { theTime += 24; }, true},
+        {"a longer black object", [] {}, [&] { window->BlackLengthSlider()->setValue(window->BlackLengthSlider()->Value() + 1); }, true},
+        {"the red object hidden", [] {}, [&] { window->CheckBox4()->setValue(false); }, true},
+        {"an event pressed", [] {}, mark, true},
+        {"the marked event dragged", mark, [] { Mx += 5; My += 3; }, true},
+        {"the event released", mark, [] { inProjectingMode = false; }, true},
+        {"another speed", [] {}, [] { sinPhi = 0.3; }, false},
+        {"the other frame", [] {}, [] { ourSystem = 1; }, false},
+        {"another unit step", [] {}, [] { stUnits = 6; calcUnits(); }, false},
+        {"the light cone hidden", [] {}, [&] { window->CheckBox7()->setValue(false); }, false},
+        {"the origin a pixel to the right", [] {}, [] { ++Nx; }, false},
+    };
+
+    InsetSurface surface(window->host().size(), canvasInWindow());
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        Nx = 300;
+        Ny = 400;
+        sinPhi = 0.6;
+        ourSystem = 0;
+        stUnits = 3;
+        calcUnits();
+        theTime = 72;
+        inProjectingMode = false;
+        window->BlackLengthSlider()->setValue(3);
+        setEverything(true);
+        c.before();
+
+        ScreenCache cache;
+        paintWith(surface, &cache);
+        theTime += 1;
+        expectSame(paintWith(surface, nullptr), paintWith(surface, &cache), "the paint that makes the image");
+        const std::size_t kept = cache.layer.length();
+        ASSERT_GT(kept, 0u) << "a change of the time made no image";
+
+        c.change();
+        const QImage expected = paintWith(surface, nullptr);
+        expectSame(expected, paintWith(surface, &cache), "the paint after the change");
+        if (c.keepsImage)
+            EXPECT_GE(cache.layer.length(), kept) << "the image was not copied";
+        else
+            EXPECT_LT(cache.layer.length(), kept) << "an image of other calls was copied";
+        expectSame(expected, paintWith(surface, &cache), "the repaint after it");
+        expectSame(expected, paintOfTheRealCanvas(), "the real canvas");
+    }
+}
+
+// A repaint of part of the canvas leaves older pixels in the rest of it on
+// the screen; the next paint must not take them for the beginning it shares.
+TEST_F(ScreenPaintIdentityTest, APartialRepaintKeepsNoImageForTheNextPaint)
+{
+    QWidget& canvas = window->Canvas1()->widget();
+    QWidget& host = window->host();
+    const auto onScreen = [&] {
+        // The offscreen platform's window grab reads the window's own buffer, as the screen shows it.
+        return host.screen()->grabWindow(host.winId()).toImage().copy(canvasInWindow()).convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+    };
+    InsetSurface surface(host.size(), canvasInWindow());
+    setEverything(true);
+    for (int step = 0; step < 3; ++step) {
+        theTime += 24;
+        canvas.repaint();
+    }
+    // The other frame differs from the light cone on: its beginning is the ground and the cone.
+    ourSystem = 1;
+    canvas.repaint(QRect(0, 0, 100, 100));
+    theTime += 24;
+    canvas.repaint();
+    expectSame(paintWith(surface, nullptr), onScreen(), "the full repaint after a partial one");
 }
 
 } // namespace

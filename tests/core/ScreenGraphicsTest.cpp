@@ -162,4 +162,40 @@ TEST(ScreenGraphicsTest, EveryCallReachesThePictureAsQtGraphicsDrawsIt)
     }
 }
 
+// A paint under a clip leaves older pixels beside the clip; the beginning
+// it shares with the next paint must not be kept from it.
+TEST(ScreenGraphicsTest, APaintUnderAClipKeepsNoImageForTheNext)
+{
+    InsetSurface surface(QSize(260, 210), QRect(30, 40, 200, 150));
+    const auto diagram = [](Graphics& g, double end) {
+        g.setDrawingColor(white);
+        g.FillRect(0, 0, 200, 150);
+        g.setDrawingColor(grey);
+        concentricOvals(g, 90, 70);
+        g.setDrawingColor(blue);
+        g.setPenSize(2);
+        g.DrawLine(0, 0, 200, 150);
+        g.DrawLine(20, 140, end, 10);
+    };
+    const auto paint = [&](ScreenCache* cache, double end, bool clipped) {
+        return surface.render([&](QPainter& painter) {
+            if (clipped)
+                painter.setClipRect(0, 0, 100, 150);
+            if (cache) {
+                ScreenGraphics g(painter, *cache);
+                diagram(g, end);
+            } else {
+                QtGraphics g(painter);
+                diagram(g, end);
+            }
+        });
+    };
+    ScreenCache cache;
+    paint(&cache, 180, false);
+    paint(&cache, 170, true);
+    const ImageDifference d = imageDifference(paint(nullptr, 160, false), paint(&cache, 160, false));
+    EXPECT_LE(d.largest, acceptedStep) << d.pixels << " pixels differ, the first at " << d.first.x() << ", "
+                                       << d.first.y();
+}
+
 } // namespace
