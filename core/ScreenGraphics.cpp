@@ -50,6 +50,8 @@ bool ScreenGraphics::GroundScan::join(const GraphicsCall& call)
 ScreenGraphics::ScreenGraphics(QPainter& painter, ScreenCache& cache)
     : QtGraphics(painter), painter_(painter), cache_(cache), startFont_(painter.font())
 {
+    // A paint is most often as long as the last one.
+    calls_.reserve(cache_.layer.previous().size());
 }
 
 ScreenGraphics::~ScreenGraphics()
