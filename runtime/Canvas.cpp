@@ -1,5 +1,7 @@
 #include "Canvas.h"
 
+#include "ErrorReport.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,6 +17,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        // Declared first, so it ends last: a report waits until the painter is done.
+        ErrorReport::PaintScope paintScope;
         QPainter painter(this);
         if (const auto& picture = owner_.Backdrop())
             painter.drawImage(QPoint(0, 0), *picture);
