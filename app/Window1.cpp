@@ -276,6 +276,7 @@ bool Window1::FilePrint_Action()
     if (auto page = OpenPrinterDialog(printerSetupDone ? myPrinterSetup.get() : nullptr)) {
         QtGraphics g(page->painter());
         Print(g);
+        page->Finish(); // a page that could not be written is reported to the user
     }
     return false;
 }
