@@ -67,6 +67,7 @@ int Run(int argc, char** argv)
     // own options (-reverse, -qwindowtitle, -platform ...) cannot alter the
     // window. Qt keeps a reference to the count for the whole run.
     static int argumentCount = argc > 0 ? 1 : 0;
+    QCoreApplication::setApplicationName(QString::fromUtf8(ProductName));
     RuntimeInit(argumentCount, argv);
     QApplication::setWindowIcon(AppIcon::load());
     Main();

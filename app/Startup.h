@@ -6,6 +6,9 @@
 // the event loop runs, the finalisers run, and the exit code goes back.
 namespace Startup {
 
+// The product's name, given to Qt as the application name before Qt comes up.
+inline constexpr const char* ProductName = "Sarvik Diagram";
+
 int Run(int argc, char** argv);
 
 void Main();

@@ -7,6 +7,7 @@
 #include "PrinterSetup.h"
 #include "QtGraphics.h"
 #include "Runtime.h"
+#include "SingleInstance.h"
 
 #include <cmath>
 
@@ -14,11 +15,7 @@ using namespace Globals;
 
 Ref<Window1> Window1::instance()
 {
-    if (Ref<Window> open = RuntimeGetImplicitWindow(mainWindowClass))
-        return open.as<Window1>();
-    auto window = std::make_shared<Window1>();
-    window->Construct();
-    return window;
+    return SingleInstance<Window1>();
 }
 
 void Window1::AddMenuHandlers()

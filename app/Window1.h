@@ -1,5 +1,6 @@
 #pragma once
 #include "Canvas.h"
+#include "Globals.h"
 #include "CheckBox.h"
 #include "GroupBox.h"
 #include "Label.h"
@@ -11,13 +12,20 @@
 #include "TextField.h"
 #include "Window.h"
 
+#include <string>
+#include <string_view>
+
 class Graphics;
 
 // The main diagram window. It holds no state of its own: the diagram lives in
 // Globals, the controls in the window's registry, reached by name on every call.
 class Window1 : public Window {
 public:
-    Window1() : Window("Window1.Window1") {}
+    // The class name under which the runtime keeps the open main window; the
+    // diagram looks the window up by the same name.
+    static constexpr std::string_view runtimeClassName = Globals::mainWindowClass;
+
+    Window1() : Window(std::string(runtimeClassName)) {}
 
     // The open main window; builds and opens one only when none is open.
     // Inside the window's own open event it answers the window being built.

@@ -5,9 +5,19 @@
 
 #include "Window1.h"
 
+#include "HandlerBinding.h"
 #include "QtGraphics.h"
 
 #include <span>
+
+// The paint handler draws on the diagram's surface, made on the canvas's painter.
+EventHandler bindHandler(Window1& window, void (Window1::*method)(Canvas&, Graphics&))
+{
+    return [&window, method](Control& sender, EventArgs& args) {
+        QtGraphics g(*args.painter);
+        (window.*method)(static_cast<Canvas&>(sender), g);
+    };
+}
 
 namespace {
 using K = ControlKind;
@@ -122,20 +132,6 @@ const ControlRecord controls[] = {
     button(K::PushButton, "PushButton5", nullptr, 744, 735, 64, 26, "About", false, 12),
 };
 constexpr std::size_t firstStepControls = 30;
-
-EventHandler bindHandler(Window1& window, void (Window1::*method)(Canvas&, Graphics&))
-{
-    return [&window, method](Control& sender, EventArgs& args) {
-        QtGraphics g(*args.painter);
-        (window.*method)(static_cast<Canvas&>(sender), g);
-    };
-}
-
-template <auto Method>
-EventHandler on(Window& window)
-{
-    return bindHandler(static_cast<Window1&>(window), Method);
-}
 
 constexpr auto repaintOnly = &on<&Window1::RepaintOnly>;
 

@@ -16,7 +16,8 @@ namespace Globals {
 
 inline constexpr std::int64_t pixelsPerTick = 72;
 
-// The class name under which the main window is registered while open.
+// The class name under which the main window is registered while open; the
+// main window class takes it as its own.
 inline constexpr const char* mainWindowClass = "Window1.Window1";
 
 inline std::int64_t Nx = 300; // canvas x of the diagram's origin

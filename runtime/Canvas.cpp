@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include "ErrorReport.h"
+#include "MouseRouting.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,46 +28,15 @@ protected:
         owner_.raise(Event::Paint, args);
     }
 
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (event->button() != Qt::LeftButton)
-            return;
-        EventArgs args = at(event);
-        pressAccepted_ = owner_.raise(Event::MouseDown, args) && args.answer;
-    }
-
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        EventArgs args = at(event);
-        if (event->buttons() & Qt::LeftButton) {
-            if (pressAccepted_)
-                owner_.raise(Event::MouseDrag, args);
-        } else {
-            owner_.raise(Event::MouseMove, args);
-        }
-    }
-
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() != Qt::LeftButton || !pressAccepted_)
-            return;
-        pressAccepted_ = false;
-        EventArgs args = at(event);
-        owner_.raise(Event::MouseUp, args);
-    }
-
-    void enterEvent(QEnterEvent*) override { owner_.raise(Event::MouseEnter); }
-    void leaveEvent(QEvent*) override { owner_.raise(Event::MouseExit); }
+    void mousePressEvent(QMouseEvent* event) override { mouse_.press(*event); }
+    void mouseMoveEvent(QMouseEvent* event) override { mouse_.move(*event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { mouse_.release(*event); }
+    void enterEvent(QEnterEvent*) override { mouse_.enter(); }
+    void leaveEvent(QEvent*) override { mouse_.leave(); }
 
 private:
-    static EventArgs at(QMouseEvent* event)
-    {
-        const QPoint p = event->position().toPoint();
-        return EventArgs{p.x(), p.y()};
-    }
-
     Canvas& owner_;
-    bool pressAccepted_ = false;
+    MouseRouting mouse_{owner_};
 };
 } // namespace
 

@@ -1,15 +1,6 @@
 #include "Control.h"
 
-#include "Canvas.h"
-#include "CheckBox.h"
 #include "ErrorReport.h"
-#include "GroupBox.h"
-#include "Label.h"
-#include "PushButton.h"
-#include "RadioButton.h"
-#include "Rectangle.h"
-#include "Slider.h"
-#include "TextField.h"
 
 #include <QPalette>
 
@@ -17,22 +8,6 @@ Control::~Control()
 {
     // The window's content owns the widget; only a widget that outlived its
     // window would be ours to delete, and Qt has already done that.
-}
-
-std::shared_ptr<Control> Control::create(ControlKind kind)
-{
-    switch (kind) {
-    case ControlKind::PushButton: return std::shared_ptr<Control>(new PushButton());
-    case ControlKind::CheckBox: return std::shared_ptr<Control>(new CheckBox());
-    case ControlKind::RadioButton: return std::shared_ptr<Control>(new RadioButton());
-    case ControlKind::Slider: return std::shared_ptr<Control>(new Slider());
-    case ControlKind::TextField: return std::shared_ptr<Control>(new TextField());
-    case ControlKind::Label: return std::shared_ptr<Control>(new Label());
-    case ControlKind::GroupBox: return std::shared_ptr<Control>(new GroupBox());
-    case ControlKind::Rectangle: return std::shared_ptr<Control>(new Rectangle());
-    case ControlKind::Canvas: return std::shared_ptr<Control>(new Canvas());
-    }
-    return nullptr;
 }
 
 void Control::applyRecord(const ControlRecord& record, QWidget* parent, QPoint parentOrigin)

@@ -34,7 +34,6 @@ using EventHandler = std::function<void(Control& sender, EventArgs& args)>;
 class Control : public std::enable_shared_from_this<Control> {
 public:
     virtual ~Control();
-    static std::shared_ptr<Control> create(ControlKind kind);
 
     ControlKind kind() const { return kind_; }
     const std::string& Name() const { return name_; }
@@ -83,26 +82,3 @@ private:
     QPointer<QWidget> widget_;
     std::array<EventHandler, EventCount> handlers_;
 };
-
-// Binds a window's member function as a handler, with the sender typed as its control class.
-template <class W, class C>
-EventHandler bindHandler(W& window, void (W::*method)(C&))
-{
-    return [&window, method](Control& sender, EventArgs&) { (window.*method)(static_cast<C&>(sender)); };
-}
-
-template <class W, class C>
-EventHandler bindHandler(W& window, bool (W::*method)(C&, std::int64_t, std::int64_t))
-{
-    return [&window, method](Control& sender, EventArgs& args) {
-        args.answer = (window.*method)(static_cast<C&>(sender), args.x, args.y);
-    };
-}
-
-template <class W, class C>
-EventHandler bindHandler(W& window, void (W::*method)(C&, std::int64_t, std::int64_t))
-{
-    return [&window, method](Control& sender, EventArgs& args) {
-        (window.*method)(static_cast<C&>(sender), args.x, args.y);
-    };
-}

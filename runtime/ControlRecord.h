@@ -1,12 +1,11 @@
 #pragma once
 #include "Color.h"
+#include "TextAlignment.h"
 
 #include <cstdint>
 #include <optional>
 
 enum class ControlKind { PushButton, CheckBox, RadioButton, Slider, TextField, Label, GroupBox, Rectangle, Canvas };
-
-enum class TextAlignment { Default = 0, Left = 1, Center = 2, Right = 3 };
 
 // One control of a window's stored layout. Positions are pixels from the
 // top-left corner of the window's content area, also for controls inside a

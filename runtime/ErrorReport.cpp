@@ -39,6 +39,12 @@ bool hasDisplay()
         && QGuiApplication::platformName() != QLatin1String("minimal");
 }
 
+// The name the program gave its product, or the executable's name.
+std::string productName()
+{
+    return QCoreApplication::applicationName().toStdString();
+}
+
 // "std::runtime_error" rather than the compiler's "St13runtime_error".
 std::string readableTypeName(const std::type_info& type)
 {
@@ -64,12 +70,13 @@ bool isOutOfMemory(const std::exception_ptr& error)
 std::string writeLine(const std::exception_ptr& error)
 {
     if (isOutOfMemory(error)) {
-        std::fputs("Sarvik Diagram: unhandled exception: std::bad_alloc: out of memory\n", stderr);
+        std::fputs("unhandled exception: std::bad_alloc: out of memory\n", stderr);
         std::fflush(stderr);
         return {};
     }
     std::string text = ErrorReport::describe(error);
-    std::fprintf(stderr, "Sarvik Diagram: unhandled exception: %s\n", text.c_str());
+    const std::string product = productName();
+    std::fprintf(stderr, "%s: unhandled exception: %s\n", product.c_str(), text.c_str());
     std::fflush(stderr);
     return text;
 }
@@ -79,7 +86,7 @@ void showBox(const std::string& text)
     if (state().boxShower) {
         state().boxShower(text);
     } else if (hasDisplay()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Sarvik Diagram"),
+        QMessageBox::critical(nullptr, QString::fromStdString(productName()),
                               QStringLiteral("An unhandled exception occurred:\n%1\n\nThe program will end.")
                                   .arg(QString::fromStdString(text)));
     }
@@ -90,7 +97,7 @@ void showBoxAndQuit(const std::string& text) noexcept
     try {
         showBox(text);
     } catch (...) {
-        std::fputs("Sarvik Diagram: the error report's box failed\n", stderr);
+        std::fputs("the error report's box failed\n", stderr);
     }
     Quit(ErrorReport::ExitCode);
 }
@@ -151,7 +158,7 @@ void ErrorReport::report(std::exception_ptr error) noexcept
             showBoxAndQuit(text);
         }
     } catch (...) {
-        std::fputs("Sarvik Diagram: the error report itself failed\n", stderr);
+        std::fputs("the error report itself failed\n", stderr);
         Quit(ExitCode);
     }
 }
@@ -161,7 +168,7 @@ void ErrorReport::reportAfterEventLoop(std::exception_ptr error) noexcept
     try {
         writeLine(error);
     } catch (...) {
-        std::fputs("Sarvik Diagram: the error report itself failed\n", stderr);
+        std::fputs("the error report itself failed\n", stderr);
     }
     Quit(ExitCode);
 }

@@ -1,6 +1,6 @@
 #include "Label.h"
 
-#include "Control.h"
+#include "MouseRouting.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -9,41 +9,19 @@ namespace {
 // A label that reports the mouse like any other control, for links.
 class LabelWidget : public QLabel {
 public:
-    LabelWidget(Control& owner, QWidget* parent) : QLabel(parent), owner_(owner) {}
+    LabelWidget(Control& owner, QWidget* parent) : QLabel(parent), mouse_(owner) {}
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        EventArgs args{static_cast<std::int64_t>(event->position().x()), static_cast<std::int64_t>(event->position().y())};
-        pressAccepted_ = owner_.raise(Event::MouseDown, args) && args.answer;
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (!pressAccepted_)
-            return;
-        pressAccepted_ = false;
-        EventArgs args{static_cast<std::int64_t>(event->position().x()), static_cast<std::int64_t>(event->position().y())};
-        owner_.raise(Event::MouseUp, args);
-    }
-    void enterEvent(QEnterEvent*) override { owner_.raise(Event::MouseEnter); }
-    void leaveEvent(QEvent*) override { owner_.raise(Event::MouseExit); }
+    void mousePressEvent(QMouseEvent* event) override { mouse_.press(*event); }
+    void mouseMoveEvent(QMouseEvent* event) override { mouse_.move(*event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { mouse_.release(*event); }
+    void enterEvent(QEnterEvent*) override { mouse_.enter(); }
+    void leaveEvent(QEvent*) override { mouse_.leave(); }
 
 private:
-    Control& owner_;
-    bool pressAccepted_ = false;
+    MouseRouting mouse_;
 };
 } // namespace
-
-Qt::Alignment Label::qtAlignment(TextAlignment alignment)
-{
-    switch (alignment) {
-    case TextAlignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case TextAlignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case TextAlignment::Default:
-    case TextAlignment::Left: break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
-}
 
 QWidget* Label::makeWidget(QWidget* parent)
 {

@@ -7,8 +7,6 @@ public:
     std::string Caption() const;
     void setCaption(const std::string& caption);
 
-    static Qt::Alignment qtAlignment(TextAlignment alignment);
-
 protected:
     QWidget* makeWidget(QWidget* parent) override;
     void applySpecific(const ControlRecord& record) override;

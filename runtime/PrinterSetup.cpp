@@ -1,5 +1,6 @@
 #include "PrinterSetup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -11,19 +12,19 @@
 
 namespace {
 // Without installed printers Qt offers only printing to a PDF file, whose
-// default name is a folder; give it a usable one.
+// default name is a folder; give it a usable one, named after the product.
 void offerFileName(QPrinter& printer)
 {
     if (printer.outputFileName().isEmpty())
-        printer.setOutputFileName(QDir::home().filePath(QStringLiteral("Sarvik Diagram.pdf")));
+        printer.setOutputFileName(QDir::home().filePath(QCoreApplication::applicationName() + QStringLiteral(".pdf")));
 }
 
 // Names the file, or the printer when the page went to one.
 void reportPrintFailure(const QPrinter& printer, const QString& reason)
 {
     const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-    QMessageBox::warning(nullptr, QStringLiteral("Sarvik Diagram"),
-                         QStringLiteral("The diagram could not be printed to \"%1\".\n%2").arg(target, reason));
+    QMessageBox::warning(nullptr, QCoreApplication::applicationName(),
+                         QStringLiteral("The page could not be printed to \"%1\".\n%2").arg(target, reason));
 }
 } // namespace
 

@@ -34,7 +34,6 @@ void RuntimeInit(int& argc, char** argv)
     state().app = std::make_unique<QApplication>(argc, argv);
     // One look on every desktop, so the fixed pixel layout fits.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setApplicationName(QStringLiteral("Sarvik Diagram"));
 }
 
 void RunFrameworkInitialization(const std::function<void()>& lateStartup)

@@ -8,7 +8,9 @@ class QImage;
 // The life of the program on Qt: start the toolkit, run the late start-up,
 // run the event loop, run the finalisers, shut down with an exit code.
 
-// Starts Qt. The arguments go to Qt only.
+// Starts Qt. The arguments go to Qt only. The program names its product
+// itself (QCoreApplication::setApplicationName); the runtime reads that name
+// for its reports and the offered print file.
 void RuntimeInit(int& argc, char** argv);
 // Calls the late start-up once, before the event loop runs.
 void RunFrameworkInitialization(const std::function<void()>& lateStartup);

@@ -1,7 +1,5 @@
 #include "TextField.h"
 
-#include "Label.h"
-
 #include <QLineEdit>
 
 QWidget* TextField::makeWidget(QWidget* parent)
@@ -15,7 +13,7 @@ void TextField::applySpecific(const ControlRecord& record)
 {
     applyTextStyle(record);
     auto& field = widgetAs<QLineEdit>();
-    field.setAlignment(Label::qtAlignment(record.alignment));
+    field.setAlignment(qtAlignment(record.alignment));
     field.setText(QString::fromUtf8(record.text));
 }
 

@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include "Application.h"
+#include "ControlFactory.h"
 #include "ErrorReport.h"
 #include "MenuBarView.h"
 
@@ -100,7 +101,7 @@ void Window::ApplyLayout(const WindowRecord& record)
 void Window::BuildControls(std::span<const ControlRecord> records, std::span<const Connection> connections)
 {
     for (const ControlRecord& record : records) {
-        std::shared_ptr<Control> control = Control::create(record.kind);
+        std::shared_ptr<Control> control = CreateControl(record.kind);
         AddControl(record.name, control);
         Ref<Control> registered = ControlByName(record.name);
 

@@ -66,6 +66,7 @@ protected:
         ASSERT_TRUE(home.isValid());
         oldHome = qgetenv("HOME");
         qputenv("HOME", home.path().toLocal8Bit());
+        QCoreApplication::setApplicationName(QString::fromUtf8(Startup::ProductName));
         // The application object carries the menu bar that the window shows.
         if (!RuntimeAppObject())
             Startup::EarlyStartup();

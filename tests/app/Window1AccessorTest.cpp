@@ -47,7 +47,7 @@ TEST_F(Window1AccessorTest, TheFirstCallBuildsAndOpensOneVisibleWindow)
     ASSERT_TRUE(window);
     ASSERT_EQ(OpenWindows().size(), 1u);
     EXPECT_EQ(OpenWindows().front().get(), window.get());
-    EXPECT_EQ(RuntimeGetImplicitWindow("Window1.Window1").get(), window.get());
+    EXPECT_EQ(RuntimeGetImplicitWindow(Window1::runtimeClassName).get(), window.get());
     EXPECT_TRUE(window->host().isVisible());
     EXPECT_EQ(Globals::gw, 636);
     EXPECT_EQ(Globals::gh, 553);
@@ -108,7 +108,7 @@ TEST_F(Window1AccessorTest, AfterACloseANewWindowGetsFreshObjectsAndKeepsTheOthe
     first = nullptr;
     settle();
     ASSERT_TRUE(OpenWindows().empty());
-    ASSERT_FALSE(RuntimeGetImplicitWindow("Window1.Window1"));
+    ASSERT_FALSE(RuntimeGetImplicitWindow(Window1::runtimeClassName));
 
     Ref<Window1> second = openMainWindow();
     ASSERT_TRUE(second);
@@ -160,6 +160,6 @@ TEST_F(Window1AccessorTest, ClosingTheWindowTakesItOffTheListOfOpenWindows)
     settle();
     EXPECT_FALSE(window->IsOpen());
     EXPECT_TRUE(OpenWindows().empty());
-    EXPECT_FALSE(RuntimeGetImplicitWindow("Window1.Window1"));
+    EXPECT_FALSE(RuntimeGetImplicitWindow(Window1::runtimeClassName));
 }
 } // namespace

@@ -24,7 +24,7 @@ using ::PrintTo;
 // the diagram finds them as it finds the real ones.
 class MainWindowStandIn : public Window {
 public:
-    MainWindowStandIn() : Window("Window1.Window1") {}
+    MainWindowStandIn() : Window(Globals::mainWindowClass) {}
 
 protected:
     void Layout() override

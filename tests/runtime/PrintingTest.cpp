@@ -34,10 +34,12 @@ protected:
         ASSERT_TRUE(home.isValid());
         oldHome = qgetenv("HOME");
         qputenv("HOME", home.path().toLocal8Bit());
+        // The runtime names the offered file after the product the program names.
+        QCoreApplication::setApplicationName(QStringLiteral("Runtime Test Product"));
     }
     void TearDown() override { qputenv("HOME", oldHome); }
 
-    QString offeredFile() const { return home.filePath(QStringLiteral("Sarvik Diagram.pdf")); }
+    QString offeredFile() const { return home.filePath(QStringLiteral("Runtime Test Product.pdf")); }
 
     static QPageLayout letterLandscape()
     {
@@ -140,7 +142,7 @@ TEST_F(PrintingTest, PrinterDialogStartsFromTheHeldSettingsOrTheDefaults)
 }
 // A page that cannot be begun or written completely is reported in a box
 // naming the file and the reason; a page that went out is not. The printer
-// dialog offers "Sarvik Diagram.pdf" in the home folder: each row sets up
+// dialog offers a file named after the product in the home folder: each row sets up
 // the home folder so that the offered file works or fails.
 TEST_F(PrintingTest, APageThatFailsIsReportedWithItsFileAndReasonAndOneThatWentOutIsNot)
 {
@@ -158,7 +160,7 @@ TEST_F(PrintingTest, APageThatFailsIsReportedWithItsFileAndReasonAndOneThatWentO
     for (const auto& row : table) {
         SCOPED_TRACE(row.homeFolder);
         const QString folder = home.filePath(QString::fromLatin1(row.homeFolder));
-        const QString file = folder + QStringLiteral("/Sarvik Diagram.pdf");
+        const QString file = QDir(folder).filePath(QStringLiteral("Runtime Test Product.pdf"));
         if (row.begins) {
             ASSERT_TRUE(QDir().mkpath(folder));
         }

@@ -463,6 +463,41 @@ TEST_F(WindowTest, LabelPressAnsweredTrueBringsItsUpAtTheRelease)
     EXPECT_EQ(log, (std::vector<std::string>{"Down", "Up", "Down", "Up"}));
 }
 
+// Only the left button makes MouseDown, MouseDrag and MouseUp, on every
+// control that reports the mouse: another button's press, drag and release
+// raise none of them, even when every handler would answer true.
+TEST_F(WindowTest, OnlyTheLeftButtonPressesDragsAndReleasesOnEveryMouseControl)
+{
+    auto window = TestWindow::open(
+        "Test.Buttons", testRecord,
+        {{.kind = K::Canvas, .name = "Canvas1", .parent = nullptr, .left = 10, .top = 10, .width = 150, .height = 100},
+         {.kind = K::Label, .name = "Link", .parent = nullptr, .left = 200, .top = 10, .width = 120, .height = 24, .text = "www.example.org"}},
+        {TestWindow::connect<Event::MouseDown>("Canvas1"), TestWindow::connect<Event::MouseDrag>("Canvas1"),
+         TestWindow::connect<Event::MouseUp>("Canvas1"), TestWindow::connect<Event::MouseDown>("Link"),
+         TestWindow::connect<Event::MouseDrag>("Link"), TestWindow::connect<Event::MouseUp>("Link")});
+    std::vector<std::string> log;
+    window->handler = [&](Control& sender, Event event, EventArgs& args) {
+        log.push_back(sender.Name() + (event == Event::MouseDown ? " Down" : event == Event::MouseUp ? " Up" : " Drag"));
+        args.answer = true;
+    };
+
+    for (const char* name : {"Canvas1", "Link"}) {
+        QWidget& widget = window->ControlByName(name)->widget();
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            log.clear();
+            QTest::mousePress(&widget, button, {}, QPoint(5, 5));
+            QMouseEvent drag(QEvent::MouseMove, QPointF(8, 8), widget.mapToGlobal(QPointF(8, 8)), Qt::NoButton, button,
+                             Qt::NoModifier);
+            QApplication::sendEvent(&widget, &drag);
+            QTest::mouseRelease(&widget, button, {}, QPoint(8, 8));
+            EXPECT_TRUE(log.empty()) << name << " button " << button << ": " << testing::PrintToString(log);
+        }
+        log.clear();
+        QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(log, (std::vector<std::string>{std::string(name) + " Down", std::string(name) + " Up"}));
+    }
+}
+
 // ------------------------------------------------------------------ cursors
 
 TEST_F(WindowTest, CursorIsSetOnTheControlItself)
