@@ -21,6 +21,7 @@ protected:
         // Declared first, so it ends last: a report waits until the painter is done.
         ErrorReport::PaintScope paintScope;
         QPainter painter(this);
+        owner_.painted();
         if (const auto& picture = owner_.Backdrop())
             painter.drawImage(QPoint(0, 0), *picture);
         EventArgs args;
@@ -33,6 +34,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override { mouse_.release(*event); }
     void enterEvent(QEnterEvent*) override { mouse_.enter(); }
     void leaveEvent(QEvent*) override { mouse_.leave(); }
+    bool event(QEvent* event) override
+    {
+        mouse_.notice(*event);
+        return QWidget::event(event);
+    }
 
 private:
     Canvas& owner_;

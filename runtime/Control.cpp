@@ -97,9 +97,11 @@ void Control::setMouseCursor(MouseCursor cursor)
 void Control::Refresh(bool)
 {
     widget().update();
+    repaintPending_ = true;
 }
 
 void Control::Invalidate(bool)
 {
     widget().update();
+    repaintPending_ = true;
 }

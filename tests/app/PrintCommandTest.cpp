@@ -260,7 +260,11 @@ TEST_F(PrintCommandTest, CtrlPPrintsThePageWithoutTheProjectionOfAMarkedEvent)
         QTest::keyClick(&host, Qt::Key_P, Qt::ControlModifier);
         ASSERT_EQ(answer.dialogClass, "QPrintDialog") << "Ctrl+P opened no printer dialog";
     }
-    EXPECT_TRUE(StateSnapshot{} == before);
+    // The printer dialog took the mouse: the press ended there as a release
+    // ends it, and nothing else changed.
+    StateSnapshot expected = before;
+    expected.projecting = false;
+    EXPECT_TRUE(StateSnapshot{} == expected);
     EXPECT_EQ(readOuts(*window), texts);
     ASSERT_EQ(pageCount(pdfFile()), 1);
     const QImage marked = rendered(start.resolution);
