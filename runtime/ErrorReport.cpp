@@ -65,12 +65,18 @@ bool isOutOfMemory(const std::exception_ptr& error)
     }
 }
 
-// Writes the report line; for exhausted memory a fixed text, which needs no allocation.
+// Writes the report line; for exhausted memory a fixed text, with the
+// product's name only if there is memory left to fetch it.
 // Answers the text for a box, empty when memory ran out.
 std::string writeLine(const std::exception_ptr& error)
 {
     if (isOutOfMemory(error)) {
-        std::fputs("unhandled exception: std::bad_alloc: out of memory\n", stderr);
+        std::string product;
+        try {
+            product = productName();
+        } catch (...) {
+        }
+        std::fprintf(stderr, "%s: unhandled exception: std::bad_alloc: out of memory\n", product.c_str());
         std::fflush(stderr);
         return {};
     }

@@ -44,7 +44,7 @@ protected:
              TestWindow::connect<Event::MouseDrag>("Canvas1"), TestWindow::connect<Event::MouseMove>("Canvas1"),
              TestWindow::connect<Event::Paint>("Canvas1"), TestWindow::connect<Event::MouseDown>("Link"),
              TestWindow::connect<Event::MouseUp>("Link")});
-        QTest::qWaitForWindowExposed(window->control<Canvas>("Canvas1").widget().window());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->control<Canvas>("Canvas1").widget().window()));
         QCoreApplication::processEvents();
     }
     void TearDown() override { closeAllWindows(); }
