@@ -288,9 +288,15 @@ private:
             marked = true;
             markedAt = at;
         }
-        QTest::mousePress(canvas_, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mousePress(window_->host().windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(at));
     }
-    void release(QPoint at) { QTest::mouseRelease(canvas_, Qt::LeftButton, Qt::NoModifier, at); }
+    void release(QPoint at)
+    {
+        QTest::mouseRelease(window_->host().windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(at));
+    }
+    // Through the window, as the platform delivers them: QTest would take the
+    // canvas's own (0, 0) for "the centre".
+    QPoint inWindow(QPoint onCanvas) const { return canvas_->mapTo(&window_->host(), onCanvas); }
     void move(QPoint at, Qt::MouseButtons held)
     {
         QMouseEvent event(QEvent::MouseMove, QPointF(at), canvas_->mapToGlobal(QPointF(at)), Qt::NoButton, held,
