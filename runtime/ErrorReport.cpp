@@ -24,6 +24,9 @@ struct ReportState {
     // The text of a box that waits for the running paint to end.
     std::string pendingBox;
     bool boxPending = false;
+    // A box is up: a report raised while it runs (the box blocks the window,
+    // which ends a held mouse press) goes to standard error only.
+    bool boxUp = false;
 };
 
 ReportState& state()
@@ -100,10 +103,15 @@ void showBox(const std::string& text)
 
 void showBoxAndQuit(const std::string& text) noexcept
 {
-    try {
-        showBox(text);
-    } catch (...) {
-        std::fputs("the error report's box failed\n", stderr);
+    ReportState& s = state();
+    if (!s.boxUp) {
+        s.boxUp = true;
+        try {
+            showBox(text);
+        } catch (...) {
+            std::fputs("the error report's box failed\n", stderr);
+        }
+        s.boxUp = false;
     }
     Quit(ErrorReport::ExitCode);
 }

@@ -552,10 +552,20 @@ int run(std::uint64_t seed, long actions)
     ErrorReport::setObserver(nullptr);
     return 0;
 }
+
+// Releases far off the window are the point of some actions: QTest's note
+// about each one would bury the report.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("occurs outside target window")))
+        return;
+    qt_message_output(type, context, message);
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(quietMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::uint64_t seed = 1;

@@ -115,4 +115,21 @@ TEST_F(ErrorReportBoxTest, ErrorInAPaintShowsItsBoxOnceThePaintHasEnded)
     EXPECT_FALSE(boxes[0].canvasPainting) << "the box came up while the canvas was still being painted";
     EXPECT_EQ(RequestedExitCode(), ErrorReport::ExitCode);
 }
+TEST_F(ErrorReportBoxTest, AnErrorRaisedWhileTheBoxIsUpShowsNoSecondBox)
+{
+    // The box blocks the window; what that sets off may fail in turn.
+    ErrorReport::setBoxShower([this](const std::string& text) {
+        boxes.push_back({text, false});
+        ErrorReport::guarded([] { throw std::runtime_error("second"); });
+    });
+    testing::internal::CaptureStderr();
+    QTimer::singleShot(0, [] { ErrorReport::guarded([] { throw std::runtime_error("first"); }); });
+    runEventLoop();
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "std::runtime_error: first");
+    EXPECT_NE(err.find("std::runtime_error: second"), std::string::npos) << err;
+    EXPECT_EQ(RequestedExitCode(), ErrorReport::ExitCode);
+}
 } // namespace
