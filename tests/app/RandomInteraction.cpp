@@ -120,6 +120,10 @@ private:
         const Qt::Key key = anyOf({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down});
         auto button = pick(2) ? window_->RadioButton2() : window_->RadioButton1();
         note("arrow key " + std::to_string(int(key)) + " on " + button->Name());
+        // Arrow keys move among radio buttons only from the focused one, in the active window.
+        window_->host().activateWindow();
+        if (!QTest::qWaitForWindowActive(&window_->host()))
+            throw Failure{"the main window does not become active again"};
         button->widget().setFocus();
         QTest::keyClick(&button->widget(), key);
         return Touches::Frame;
