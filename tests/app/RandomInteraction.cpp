@@ -557,12 +557,14 @@ int run(std::uint64_t seed, long actions)
     return 0;
 }
 
-// Releases far off the window are the point of some actions: QTest's note
-// about each one would bury the report.
+// Releases far off the window and dialogs on the offscreen platform are the
+// point of some actions: the notes Qt writes about each one would bury the report.
 void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("occurs outside target window")))
-        return;
+    for (const char* expected : {"occurs outside target window", "This plugin does not support",
+                                 "Cannot be used on non-native printers"})
+        if (message.contains(QLatin1String(expected)))
+            return;
     qt_message_output(type, context, message);
 }
 } // namespace
