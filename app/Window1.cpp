@@ -1,5 +1,6 @@
 #include "Window1.h"
 
+#include "EventReading.h"
 #include "Globals.h"
 #include "Graphics.h"
 #include "NumberText.h"
@@ -211,48 +212,30 @@ void Window1::Canvas1_Paint(::Canvas&, Graphics& g)
     if (!inProjectingMode)
         return;
 
-    // The event relative to the origin, dx to the right and dy upward; u is its
-    // coordinate along the tilted space axis, w along the tilted time axis.
-    const double s = sinPhi;
-    const double c = std::sqrt(1 - s * s);
-    const double dx = double(Mx - Nx);
-    const double dy = double(Ny - My);
-    const double u = dx * c - dy * s;
-    const double w = (dy + u * s) / c;
-
-    // Our frame has the tilted time axis and the level space axis.
-    const bool blackIsOurs = ourSystem == 0;
-    const double blackTime = blackIsOurs ? w : dy;
-    const double blackPosition = blackIsOurs ? dx : u;
-    const double redTime = blackIsOurs ? dy : w;
-    const double redPosition = blackIsOurs ? u : dx;
-
-    const auto timeText = [](double value) {
-        return Format(double(y_val) * value / double(pixelsPerTick), "-##.00") + y_units;
-    };
-    const auto positionText = [](double value) {
-        return Format(double(x_Val) * value / double(pixelsPerTick), "-##.00") + x_units;
-    };
-    Label2()->setCaption(timeText(blackTime));
+    const EventReading e = readEvent(Mx, My, Nx, Ny, sinPhi, ourSystem);
+    const auto timeText = [](double value) { return Format(inUnits(value, y_val), "-##.00") + y_units; };
+    const auto positionText = [](double value) { return Format(inUnits(value, x_Val), "-##.00") + x_units; };
+    Label2()->setCaption(timeText(e.blackTime));
     Label6()->setCaption(Label2()->Caption());
-    Label3()->setCaption(positionText(blackPosition));
+    Label3()->setCaption(positionText(e.blackPosition));
     Label7()->setCaption(Label3()->Caption());
-    Label4()->setCaption(timeText(redTime));
+    Label4()->setCaption(timeText(e.redTime));
     Label8()->setCaption(Label4()->Caption());
-    Label5()->setCaption(positionText(redPosition));
+    Label5()->setCaption(positionText(e.redPosition));
     Label9()->setCaption(Label5()->Caption());
 
     // Each frame's projections in that frame's colour.
+    const bool blackIsOurs = ourSystem == 0;
     const Color ours = blackIsOurs ? RGB(0, 0, 0, 0) : RGB(255, 0, 0, 0);
     const Color other = blackIsOurs ? RGB(255, 0, 0, 0) : RGB(0, 0, 0, 0);
     const double mx = double(Mx), my = double(My), nx = double(Nx), ny = double(Ny);
     g.setPenSize(1.0);
     g.setDrawingColor(ours);
     g.DrawLine(mx, my, mx, ny);
-    g.DrawLine(mx, my, nx + Round(w * s), ny - Round(w * c));
+    g.DrawLine(mx, my, nx + Round(e.w * e.s), ny - Round(e.w * e.c));
     g.setDrawingColor(other);
     g.DrawLine(mx, my, nx, my);
-    g.DrawLine(mx, my, nx + Round(u * c), ny + Round(u * s));
+    g.DrawLine(mx, my, nx + Round(e.u * e.c), ny + Round(e.u * e.s));
 }
 
 // Menu commands.
@@ -277,6 +260,7 @@ bool Window1::FilePrint_Action()
     if (auto page = OpenPrinterDialog(printerSetupDone ? myPrinterSetup.get() : nullptr)) {
         QtGraphics g(page->painter());
         Print(g);
+        page->Finish(); // a page that could not be written is reported to the user
     }
     return false;
 }

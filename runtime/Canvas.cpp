@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include "ErrorReport.h"
 #include "MouseRouting.h"
 
 #include <QMouseEvent>
@@ -19,7 +20,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        // Declared first, so it ends last: a report waits until the painter is done.
+        ErrorReport::PaintScope paintScope;
         QPainter painter(this);
+        owner_.painted();
         if (!owner_.hasHandler(Event::Paint))
             painter.fillRect(rect(), palette().window());
         if (const auto& picture = owner_.Backdrop())
@@ -34,6 +38,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override { mouse_.release(*event); }
     void enterEvent(QEnterEvent*) override { mouse_.enter(); }
     void leaveEvent(QEvent*) override { mouse_.leave(); }
+    bool event(QEvent* event) override
+    {
+        mouse_.notice(*event);
+        return QWidget::event(event);
+    }
 
 private:
     Canvas& owner_;

@@ -98,9 +98,11 @@ void Control::setMouseCursor(MouseCursor cursor)
 void Control::Refresh(bool)
 {
     widget().update();
+    repaintPending_ = true;
 }
 
 void Control::Invalidate(bool)
 {
     widget().update();
+    repaintPending_ = true;
 }

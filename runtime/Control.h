@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 class QPainter;
 
@@ -56,6 +57,10 @@ public:
     // Repaint requests; the paint follows later from the event loop.
     void Refresh(bool eraseBackground = true);
     void Invalidate(bool eraseBackground = true);
+    // Whether a repaint was asked for and not yet painted; forgets it.
+    bool takePendingRepaint() { return std::exchange(repaintPending_, false); }
+    // The widget has painted everything asked for so far.
+    void painted() { repaintPending_ = false; }
 
     // The widget, or NilObjectException once its window has gone.
     QWidget& widget() const;
@@ -83,4 +88,5 @@ private:
     QPoint contentPosition_;
     QPointer<QWidget> widget_;
     std::array<EventHandler, EventCount> handlers_;
+    bool repaintPending_ = false;
 };

@@ -18,6 +18,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override { mouse_.release(*event); }
     void enterEvent(QEnterEvent*) override { mouse_.enter(); }
     void leaveEvent(QEvent*) override { mouse_.leave(); }
+    bool event(QEvent* event) override
+    {
+        mouse_.notice(*event);
+        return QLabel::event(event);
+    }
 
 private:
     MouseRouting mouse_;

@@ -1,6 +1,7 @@
 #pragma once
 #include "Control.h"
 
+class QEvent;
 class QMouseEvent;
 
 // Turns one widget's mouse events into its control's mouse events, the same
@@ -10,6 +11,12 @@ class QMouseEvent;
 // button are MouseMove; the pointer coming and going are MouseEnter and
 // MouseExit.
 // Positions are the widget's own pixels.
+//
+// The one MouseUp holds also when the release never reaches the widget: a
+// modal dialog that blocks the window, a lost mouse grab, a move that comes
+// with the button already up, or a new press all end the open press first.
+// A repaint that the press asked for is painted before its MouseUp is
+// raised, so a press and release that arrive together are still painted.
 class MouseRouting {
 public:
     explicit MouseRouting(Control& owner) : owner_(owner) {}
@@ -18,8 +25,10 @@ public:
     void move(const QMouseEvent& event);
     void release(const QMouseEvent& event);
     // The press ends without its release reaching the widget (another window
-    // took the mouse): the routing forgets it, so no later release is taken for it.
+    // took the mouse): its MouseUp comes now, and no later release is taken for it.
     void grabLost();
+    // Any other event of the widget: a blocked window or a lost grab ends the press.
+    void notice(const QEvent& event);
     void enter();
     void leave();
 
@@ -28,7 +37,9 @@ public:
 
 private:
     static EventArgs at(const QMouseEvent& event);
+    void endPress(EventArgs args);
 
     Control& owner_;
     bool pressAccepted_ = false;
+    EventArgs last_; // where the mouse was last seen during the press
 };

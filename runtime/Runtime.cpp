@@ -45,7 +45,13 @@ void RuntimeRun()
 {
     if (state().quitRequested)
         return;
-    state().exitCode = QApplication::exec();
+    try {
+        state().exitCode = QApplication::exec();
+    } catch (...) {
+        // Qt itself threw (out of memory, most likely) and the loop is gone:
+        // no dialog can run any more.
+        ErrorReport::reportAfterEventLoop(std::current_exception());
+    }
 }
 
 void RuntimeUnhandledException(std::exception_ptr error)

@@ -15,7 +15,8 @@ void RuntimeInit(int& argc, char** argv);
 // Calls the late start-up once, before the event loop runs.
 void RunFrameworkInitialization(const std::function<void()>& lateStartup);
 // Runs the event loop until the application quits; returns at once if a quit
-// was asked for before it started.
+// was asked for before it started. An exception that Qt lets out of the loop
+// is reported on standard error only, with the error exit code.
 void RuntimeRun();
 // Reports an exception that nothing handled.
 void RuntimeUnhandledException(std::exception_ptr error);

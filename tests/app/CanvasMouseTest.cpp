@@ -2,7 +2,14 @@
 // the real main window: a press in the small square around the origin drags
 // the diagram, any other press marks an event until the release; the cursor
 // shows which one a press would start.
+#include "DialogAnswer.h"
 #include "Window1Fixture.h"
+
+#include "Application.h"
+#include "Startup.h"
+
+#include <QDialog>
+#include <QMainWindow>
 
 #include <QMouseEvent>
 #include <QTest>
@@ -330,4 +337,57 @@ TEST_F(CanvasMouseTest, ARightOrMiddlePressMarksNothingAndDragsNothing)
     }
     EXPECT_EQ(readOuts(*window), std::vector<std::string>(8, "")) << "nothing was marked";
 }
+
+// A press and its release that arrive together (a touchpad tap) mark the
+// event as surely as a slow click: it is painted and read out.
+TEST_F(CanvasMouseTest, AQuickClickIsPaintedAndReadOut)
+{
+    press({372, 328});
+    release({372, 328});
+    EXPECT_FALSE(inProjectingMode);
+    EXPECT_EQ(readOuts(*window), defaultEventTexts);
+    EXPECT_EQ(paintsSinceLast(), 2) << "the press's paint before the release, then the release's without the lines";
+}
+
+// Holding the button on an event while a modal dialog opens: the dialog
+// takes the release, yet the press ends there; the lines go, and the next
+// press in the origin square drags only the origin.
+TEST_F(CanvasMouseTest, AReleaseTakenByAModalDialogStillEndsTheMark)
+{
+    // The application object carries the menu bar with the Ctrl+P item.
+    window = nullptr;
+    closeAllWindows();
+    if (!RuntimeAppObject())
+        Startup::EarlyStartup();
+    window = openMainWindow();
+    canvas = &window->Canvas1()->widget();
+    QMainWindow& host = window->host();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    press({372, 328});
+    settle();
+    ASSERT_TRUE(inProjectingMode);
+    ASSERT_EQ(readOuts(*window), defaultEventTexts);
+
+    bool markedWhileTheDialogWasUp = true;
+    {
+        DialogAnswer answer(false, [&](QDialog&) { markedWhileTheDialogWasUp = inProjectingMode; });
+        QTest::keyClick(&host, Qt::Key_P, Qt::ControlModifier);
+        ASSERT_EQ(answer.dialogClass, "QPrintDialog");
+    }
+    EXPECT_FALSE(markedWhileTheDialogWasUp);
+    EXPECT_FALSE(inProjectingMode);
+    EXPECT_EQ(readOuts(*window), defaultEventTexts) << "the read-outs keep the event's values";
+
+    press({300, 400});
+    EXPECT_TRUE(inKoordDragMode);
+    EXPECT_FALSE(inProjectingMode);
+    drag({320, 420});
+    release({320, 420});
+    EXPECT_EQ(Nx, 320);
+    EXPECT_EQ(Ny, 420);
+    EXPECT_FALSE(inKoordDragMode);
+    EXPECT_FALSE(inProjectingMode);
+}
+
 } // namespace

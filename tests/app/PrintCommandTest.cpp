@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -26,6 +27,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -258,7 +260,11 @@ TEST_F(PrintCommandTest, CtrlPPrintsThePageWithoutTheProjectionOfAMarkedEvent)
         QTest::keyClick(&host, Qt::Key_P, Qt::ControlModifier);
         ASSERT_EQ(answer.dialogClass, "QPrintDialog") << "Ctrl+P opened no printer dialog";
     }
-    EXPECT_TRUE(StateSnapshot{} == before);
+    // The printer dialog took the mouse: the press ended there as a release
+    // ends it, and nothing else changed.
+    StateSnapshot expected = before;
+    expected.projecting = false;
+    EXPECT_TRUE(StateSnapshot{} == expected);
     EXPECT_EQ(readOuts(*window), texts);
     ASSERT_EQ(pageCount(pdfFile()), 1);
     const QImage marked = rendered(start.resolution);
@@ -287,4 +293,20 @@ TEST_F(PrintCommandTest, TheCommandsAreBoundByItemName)
         EXPECT_NE(window->MenuHandler(name), nullptr) << name;
     EXPECT_FALSE(window->aboutItem_Action());
 }
+TEST_F(PrintCommandTest, APrintThatCannotBeWrittenIsReportedNamingTheFile)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), pdfFile()));
+    QString boxText;
+    std::optional<DialogAnswer> box;
+    DialogAnswer printDialog(true, [&](QDialog&) {
+        box.emplace(true, [&](QDialog& shown) {
+            if (auto* message = qobject_cast<QMessageBox*>(&shown))
+                boxText = message->text();
+        });
+    });
+    EXPECT_FALSE(window->FilePrint_Action());
+    EXPECT_NE(boxText.indexOf(pdfFile()), -1) << boxText.toStdString();
+    EXPECT_NE(boxText.indexOf(QStringLiteral("No space left on device")), -1) << boxText.toStdString();
+}
+
 } // namespace

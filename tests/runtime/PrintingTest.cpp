@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -135,6 +138,65 @@ TEST_F(PrintingTest, PrinterDialogStartsFromTheHeldSettingsOrTheDefaults)
         const QPageLayout defaults = QPrinter().pageLayout();
         EXPECT_EQ(page->printer().pageLayout().pageSize().id(), defaults.pageSize().id());
         EXPECT_EQ(page->printer().pageLayout().orientation(), defaults.orientation());
+    }
+}
+// A page that cannot be begun or written completely is reported in a box
+// naming the file and the reason; a page that went out is not. The printer
+// dialog offers a file named after the product in the home folder: each row sets up
+// the home folder so that the offered file works or fails.
+TEST_F(PrintingTest, APageThatFailsIsReportedWithItsFileAndReasonAndOneThatWentOutIsNot)
+{
+    const struct {
+        const char* homeFolder; // inside the test's own home
+        const char* fileIsLinkTo;
+        bool begins;
+        bool goesOut;
+        const char* reason; // a part of the reason the box gives
+    } table[] = {
+        {"fine", nullptr, true, true, ""},
+        {"full disk", "/dev/full", true, false, "No space left on device"},
+        {"no such folder", nullptr, false, false, "No such file or directory"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.homeFolder);
+        const QString folder = home.filePath(QString::fromLatin1(row.homeFolder));
+        const QString file = QDir(folder).filePath(QStringLiteral("Runtime Test Product.pdf"));
+        if (row.begins) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+        }
+        if (row.fileIsLinkTo) {
+            ASSERT_TRUE(QFile::link(QString::fromLatin1(row.fileIsLinkTo), file));
+        }
+        qputenv("HOME", folder.toLocal8Bit());
+
+        std::optional<DialogAnswer> box;
+        QString boxText;
+        DialogAnswer printDialog(true, [&](QDialog&) {
+            // The failure box comes up only after the printer dialog has gone.
+            box.emplace(true, [&](QDialog& shown) {
+                if (auto* message = qobject_cast<QMessageBox*>(&shown))
+                    boxText = message->text();
+            });
+        });
+        auto page = OpenPrinterDialog(nullptr);
+        ASSERT_EQ(page != nullptr, row.begins);
+        if (page) {
+            EXPECT_EQ(page->printer().outputFileName(), file);
+            // More than a file buffer's worth, so the writes really reach the file.
+            for (int i = 0; i < 2000; ++i)
+                page->painter().drawText(10, 10 + i % 700, QStringLiteral("line %1").arg(i));
+            EXPECT_EQ(page->Finish(), row.goesOut);
+        }
+        QCoreApplication::processEvents();
+        if (row.goesOut) {
+            EXPECT_TRUE(boxText.isEmpty()) << boxText.toStdString();
+            QFile pdf(file);
+            ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(pdf.readAll().trimmed().endsWith("%%EOF"));
+        } else {
+            EXPECT_NE(boxText.indexOf(file), -1) << boxText.toStdString();
+            EXPECT_NE(boxText.indexOf(QLatin1String(row.reason)), -1) << boxText.toStdString();
+        }
     }
 }
 } // namespace
