@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
-// R(v): one product or quotient rounded on its own to whole pixels. Every
+// roundToPixel(v): one product or quotient rounded on its own to whole pixels. Every
 // coordinate is a sum of such terms and whole coordinates. A value beyond any
 // surface (an infinite quotient) is held at a far-off pixel instead of
 // overflowing the conversion.
-inline std::int64_t R(double v)
+inline std::int64_t roundToPixel(double v)
 {
     constexpr double farAway = 1e15;
     if (std::isnan(v))

@@ -28,6 +28,12 @@ void line(Graphics& g, Segment s)
     line(g, s.from, s.to);
 }
 
+// The point (dx, dy) away from p on the side of the rod's far end.
+Point towardFarEnd(std::int64_t position, Point p, std::int64_t dx, std::int64_t dy)
+{
+    return position == 0 ? Point{p.x - dx, p.y - dy} : Point{p.x + dx, p.y + dy};
+}
+
 // Position 0 puts the rod's far end left of its near end, position 1 right
 // of it. Whatever belongs to the two ends (the ends themselves, or a line
 // through each) is drawn in the order of the ends from left to right.
@@ -37,6 +43,24 @@ std::array<T, 2> leftFirst(std::int64_t position, T nearEnd, T farEnd)
     if (position == 0)
         return {farEnd, nearEnd};
     return {nearEnd, farEnd};
+}
+
+// The line between the two ends, drawn from the left one.
+void lineLeftFirst(Graphics& g, std::int64_t position, Point nearEnd, Point farEnd)
+{
+    const auto [from, to] = leftFirst(position, nearEnd, farEnd);
+    line(g, from, to);
+}
+
+// Each end's projection (from the end to its shadow), the slice joining the
+// ends, then the shadow itself with the thick pen.
+void drawShadow(Graphics& g, std::int64_t position, Segment nearProjection, Segment farProjection)
+{
+    for (const Segment& projection : leftFirst(position, nearProjection, farProjection))
+        line(g, projection);
+    line(g, nearProjection.from, farProjection.from);
+    g.setPenSize(2);
+    lineLeftFirst(g, position, nearProjection.to, farProjection.to);
 }
 } // namespace
 
@@ -49,6 +73,8 @@ void Thing::Draw(Graphics& g)
     const double t = s / c;
     g.setPenSize(2);
     g.setDrawingColor(cl);
+    if (position != 0 && position != 1)
+        return;
     if (index == Globals::ourSystem)
         drawAtRestInOurFrame(g, s, c, t);
     else
@@ -59,61 +85,44 @@ void Thing::Draw(Graphics& g)
 void Thing::drawAtRestInOurFrame(Graphics& g, double s, double c, double t)
 {
     using namespace Globals;
-    if (position != 0 && position != 1)
-        return;
     const std::int64_t T = theTime;
     const std::int64_t L = length;
-    const std::int64_t y0 = Ny - R(double(T) / c);
+    const std::int64_t y0 = Ny - roundToPixel(double(T) / c);
     const Point Q{Nx, y0};
-    const Point E = position == 0 ? Point{Nx - L, y0 - R(double(L) * t)} : Point{Nx + L, y0 + R(double(L) * t)};
-    const Point P{position == 0 ? Nx - L : Nx + L, y0};
-    const Point Qs{Nx - R(double(T) * s), y0 + R(double(T) * c)};
+    const Point E = towardFarEnd(position, Q, L, roundToPixel(double(L) * t));
+    const Point P = towardFarEnd(position, Q, L, 0);
+    const Point Qs{Nx - roundToPixel(double(T) * s), y0 + roundToPixel(double(T) * c)};
     const double h = double(L) * c; // the rod's length as the other frame measures it
-    const Point Ps = position == 0 ? Point{Qs.x - R(h * c), Qs.y - R(h * s)} : Point{Qs.x + R(h * c), Qs.y + R(h * s)};
+    const Point Ps = towardFarEnd(position, Qs, roundToPixel(h * c), roundToPixel(h * s));
 
-    const auto [rodFrom, rodTo] = leftFirst(position, Q, E);
-    line(g, rodFrom, rodTo);
+    lineLeftFirst(g, position, Q, E);
     g.setPenSize(1);
     if (hasTrace)
         g.DrawLine(double(E.x), 0, double(E.x), g.Height());
-    if (hasShadow) {
-        for (const Segment& projection : leftFirst(position, Segment{Q, Qs}, Segment{P, Ps}))
-            line(g, projection);
-        line(g, Q, P);
-        g.setPenSize(2);
-        const auto [shadowFrom, shadowTo] = leftFirst(position, Qs, Ps);
-        line(g, shadowFrom, shadowTo);
-    }
+    if (hasShadow)
+        drawShadow(g, position, Segment{Q, Qs}, Segment{P, Ps});
 }
 
 // The other frame's lines of equal time are level; its points move along (s, -c).
 void Thing::drawAtRestInOtherFrame(Graphics& g, double s, double c)
 {
     using namespace Globals;
-    if (position != 0 && position != 1)
-        return;
     const std::int64_t T = theTime;
     const std::int64_t L = length;
-    const std::int64_t y0 = Ny - R(double(T) * c);
-    const std::int64_t xn = Nx + R(double(T) * s);
+    const std::int64_t y0 = Ny - roundToPixel(double(T) * c);
+    const std::int64_t xn = Nx + roundToPixel(double(T) * s);
     const Point N{xn, y0};
-    const Point E = position == 0 ? Point{xn - R(double(L) / c), y0} : Point{xn + R(double(L) / c), y0};
-    const Point S = position == 0 ? Point{xn - R(double(L) * c), y0 - R(double(L) * s)}
-                                  : Point{xn + R(double(L) * c), y0 + R(double(L) * s)};
+    const Point E = towardFarEnd(position, N, roundToPixel(double(L) / c), 0);
+    const Point S = towardFarEnd(position, N, roundToPixel(double(L) * c), roundToPixel(double(L) * s));
     const Point A{S.x, Ny};
     const Point B{xn, Ny};
 
-    const auto [rodFrom, rodTo] = leftFirst(position, N, E);
-    line(g, rodFrom, rodTo);
+    lineLeftFirst(g, position, N, E);
     g.setPenSize(1);
-    if (hasTrace)
-        line(g, Point{E.x + R(1000 * s), y0 - R(1000 * c)}, Point{E.x - R(1000 * s), y0 + R(1000 * c)});
-    if (hasShadow) {
-        for (const Segment& projection : leftFirst(position, Segment{N, B}, Segment{S, A}))
-            line(g, projection);
-        line(g, N, S);
-        g.setPenSize(2);
-        const auto [shadowFrom, shadowTo] = leftFirst(position, B, A);
-        line(g, shadowFrom, shadowTo);
+    if (hasTrace) {
+        const std::int64_t dx = roundToPixel(1000 * s), dy = roundToPixel(1000 * c);
+        line(g, Point{E.x + dx, y0 - dy}, Point{E.x - dx, y0 + dy});
     }
+    if (hasShadow)
+        drawShadow(g, position, Segment{N, B}, Segment{S, A});
 }
