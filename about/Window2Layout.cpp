@@ -8,7 +8,7 @@
 #include "Window2.h"
 
 namespace {
-using K = ControlKind;
+using Kind = ControlKind;
 
 constexpr WindowRecord window2Record{
     .width = 545,
@@ -25,15 +25,15 @@ constexpr WindowRecord window2Record{
 
 // Both labels are Arial 12, sized in pixels by the runtime's rule.
 const ControlRecord controls[] = {
-    {.kind = K::Rectangle, .name = "Rectangle1", .parent = nullptr, .left = 43, .top = 36, .width = 203, .height = 251,
+    {.kind = Kind::Rectangle, .name = "Rectangle1", .parent = nullptr, .left = 43, .top = 36, .width = 203, .height = 251,
      .tabIndex = 0},
-    {.kind = K::Label, .name = "StaticText1", .parent = "Rectangle1", .left = 55, .top = 43, .width = 163, .height = 83,
+    {.kind = Kind::Label, .name = "StaticText1", .parent = "Rectangle1", .left = 55, .top = 43, .width = 163, .height = 83,
      .text = AboutFacts::AboutText, .tabIndex = 0, .fontName = "Arial", .fontSize = 12, .multiline = true,
      .textColor = RGB(0, 0, 0)},
-    {.kind = K::Label, .name = "StaticText2", .parent = "Rectangle1", .left = 55, .top = 228, .width = 107, .height = 27,
+    {.kind = Kind::Label, .name = "StaticText2", .parent = "Rectangle1", .left = 55, .top = 228, .width = 107, .height = 27,
      .text = AboutFacts::LinkText, .tabIndex = 1, .fontName = "Arial", .fontSize = 12, .underline = true,
      .textColor = RGB(0, 64, 128)},
-    {.kind = K::Canvas, .name = "Canvas1", .parent = nullptr, .left = 304, .top = 36, .width = 194, .height = 251,
+    {.kind = Kind::Canvas, .name = "Canvas1", .parent = nullptr, .left = 304, .top = 36, .width = 194, .height = 251,
      .tabIndex = 1},
 };
 

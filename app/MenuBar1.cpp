@@ -2,7 +2,9 @@
 
 #include "PrefsMenuItem.h"
 #include "QuitMenuItem.h"
+#include "RowIndex.h"
 
+#include <iterator>
 #include <span>
 
 namespace {
@@ -34,6 +36,11 @@ constexpr ItemRow menuTree[] = {
     {"UntitledMenu0", Kind::Item, "-", nullptr, "EditMenu"},
     {"EditSelectAll", Kind::Item, "Select &All", "Ctrl+A", "EditMenu"},
 };
+
+// The three building steps begin at these rows.
+constexpr std::size_t fileMenuRow = rowIndex(menuTree, &ItemRow::name, "FileMenu");
+constexpr std::size_t editMenuRow = rowIndex(menuTree, &ItemRow::name, "EditMenu");
+static_assert(fileMenuRow < editMenuRow && editMenuRow < std::size(menuTree));
 
 Ref<MenuItem> makeItem(Kind kind)
 {
@@ -88,6 +95,6 @@ void MenuBar1::Constructor()
     Untitled2();
 }
 
-void MenuBar1::Untitled0() { build(*this, std::span(menuTree).subspan(0, 1)); }
-void MenuBar1::Untitled1() { build(*this, std::span(menuTree).subspan(1, 5)); }
-void MenuBar1::Untitled2() { build(*this, std::span(menuTree).subspan(6, 9)); }
+void MenuBar1::Untitled0() { build(*this, std::span(menuTree).first(fileMenuRow)); }
+void MenuBar1::Untitled1() { build(*this, std::span(menuTree).subspan(fileMenuRow, editMenuRow - fileMenuRow)); }
+void MenuBar1::Untitled2() { build(*this, std::span(menuTree).subspan(editMenuRow)); }

@@ -6,8 +6,10 @@
 #include "Window1.h"
 
 #include "HandlerBinding.h"
+#include "RowIndex.h"
 #include "ScreenGraphics.h"
 
+#include <iterator>
 #include <memory>
 #include <span>
 
@@ -22,8 +24,8 @@ EventHandler bindHandler(Window1& window, void (Window1::*method)(Canvas&, Graph
 }
 
 namespace {
-using K = ControlKind;
-using A = TextAlignment;
+using Kind = ControlKind;
+using Align = TextAlignment;
 
 constexpr WindowRecord window1Record{
     .width = 894,
@@ -38,28 +40,28 @@ constexpr WindowRecord window1Record{
     .menuBarVisible = true,
 };
 
-ControlRecord plain(K kind, const char* name, const char* parent, int left, int top, int width, int height,
-                    const char* text, A alignment, int tab)
+constexpr ControlRecord plain(Kind kind, const char* name, const char* parent, int left, int top, int width, int height,
+                    const char* text, Align alignment, int tab)
 {
     return {.kind = kind, .name = name, .parent = parent, .left = left, .top = top, .width = width, .height = height,
             .text = text, .alignment = alignment, .tabIndex = tab};
 }
 
-ControlRecord box(const char* name, int left, int top, int width, int height, const char* caption, int tab)
+constexpr ControlRecord box(const char* name, int left, int top, int width, int height, const char* caption, int tab)
 {
-    return plain(K::GroupBox, name, nullptr, left, top, width, height, caption, A::Default, tab);
+    return plain(Kind::GroupBox, name, nullptr, left, top, width, height, caption, Align::Default, tab);
 }
 
-ControlRecord label(const char* name, const char* parent, int left, int top, int width, int height, const char* text,
-                    A alignment, int tab)
+constexpr ControlRecord label(const char* name, const char* parent, int left, int top, int width, int height, const char* text,
+                    Align alignment, int tab)
 {
-    return plain(K::Label, name, parent, left, top, width, height, text, alignment, tab);
+    return plain(Kind::Label, name, parent, left, top, width, height, text, alignment, tab);
 }
 
-ControlRecord slider(const char* name, const char* parent, int left, int top, int width, std::int64_t value,
+constexpr ControlRecord slider(const char* name, const char* parent, int left, int top, int width, std::int64_t value,
                      std::int64_t minimum, std::int64_t maximum, std::int64_t pageStep, bool ticks, int tab)
 {
-    ControlRecord record = plain(K::Slider, name, parent, left, top, width, 16, "", A::Default, tab);
+    ControlRecord record = plain(Kind::Slider, name, parent, left, top, width, 16, "", Align::Default, tab);
     record.value = value;
     record.minimum = minimum;
     record.maximum = maximum;
@@ -69,71 +71,70 @@ ControlRecord slider(const char* name, const char* parent, int left, int top, in
     return record;
 }
 
-ControlRecord button(K kind, const char* name, const char* parent, int left, int top, int width, int height,
+constexpr ControlRecord button(Kind kind, const char* name, const char* parent, int left, int top, int width, int height,
                      const char* caption, bool on, int tab)
 {
-    ControlRecord record = plain(kind, name, parent, left, top, width, height, caption, A::Default, tab);
+    ControlRecord record = plain(kind, name, parent, left, top, width, height, caption, Align::Default, tab);
     record.value = on ? 1 : 0;
     return record;
 }
 
-const ControlRecord controls[] = {
-    plain(K::Rectangle, "Rectangle1", nullptr, 20, 20, 663, 583, "", A::Default, 0),
-    plain(K::Canvas, "Canvas1", "Rectangle1", 33, 35, 636, 553, "", A::Default, 0),
+constexpr ControlRecord controls[] = {
+    plain(Kind::Rectangle, "Rectangle1", nullptr, 20, 20, 663, 583, "", Align::Default, 0),
+    plain(Kind::Canvas, "Canvas1", "Rectangle1", 33, 35, 636, 553, "", Align::Default, 0),
     box("GroupBox1", 703, 19, 171, 48, "we think with", 1),
-    button(K::RadioButton, "RadioButton1", "GroupBox1", 717, 42, 61, 20, "black", true, 0),
-    button(K::RadioButton, "RadioButton2", "GroupBox1", 796, 42, 46, 20, "red", false, 1),
+    button(Kind::RadioButton, "RadioButton1", "GroupBox1", 717, 42, 61, 20, "black", true, 0),
+    button(Kind::RadioButton, "RadioButton2", "GroupBox1", 796, 42, 46, 20, "red", false, 1),
     box("GroupBox2", 703, 79, 171, 84, "relative speed", 2),
-    label("StaticText1", "GroupBox2", 732, 108, 32, 20, "v/c", A::Default, 1),
+    label("StaticText1", "GroupBox2", 732, 108, 32, 20, "v/c", Align::Default, 1),
     slider("SpeedSlider", "GroupBox2", 723, 140, 131, 32, 1, 39, 1, false, 2),
-    plain(K::TextField, "TextField1", "GroupBox2", 763, 107, 80, 22, "0.6", A::Default, 3),
+    plain(Kind::TextField, "TextField1", "GroupBox2", 763, 107, 80, 22, "0.6", Align::Default, 3),
     box("GroupBox3", 703, 173, 171, 60, "units", 3),
     slider("UnitSlider", "GroupBox3", 723, 209, 131, 3, 0, 9, 1, true, 0),
     box("GroupBox4", 703, 257, 171, 162, "black object", 4),
-    label("StaticText2", "GroupBox4", 719, 279, 56, 20, "Position", A::Default, 0),
+    label("StaticText2", "GroupBox4", 719, 279, 56, 20, "Position", Align::Default, 0),
     slider("BlackPosSlider", "GroupBox4", 800, 290, 42, 1, 0, 1, 1, true, 1),
-    label("StaticText4", "GroupBox4", 719, 306, 45, 20, "Length", A::Default, 2),
+    label("StaticText4", "GroupBox4", 719, 306, 45, 20, "Length", Align::Default, 2),
     slider("BlackLengthSlider", "GroupBox4", 772, 317, 84, 6, 1, 9, 1, true, 3),
-    button(K::CheckBox, "CheckBox1", "GroupBox4", 719, 338, 100, 20, "is visible", false, 4),
-    button(K::CheckBox, "CheckBox2", "GroupBox4", 719, 364, 100, 20, "has Trace", false, 5),
-    button(K::CheckBox, "CheckBox3", "GroupBox4", 719, 390, 100, 20, "has Shadow", false, 6),
+    button(Kind::CheckBox, "CheckBox1", "GroupBox4", 719, 338, 100, 20, "is visible", false, 4),
+    button(Kind::CheckBox, "CheckBox2", "GroupBox4", 719, 364, 100, 20, "has Trace", false, 5),
+    button(Kind::CheckBox, "CheckBox3", "GroupBox4", 719, 390, 100, 20, "has Shadow", false, 6),
     box("GroupBox5", 703, 441, 171, 162, "red object", 5),
-    label("StaticText3", "GroupBox5", 719, 463, 56, 20, "Position", A::Default, 0),
+    label("StaticText3", "GroupBox5", 719, 463, 56, 20, "Position", Align::Default, 0),
     slider("RedPosSlider", "GroupBox5", 800, 474, 42, 0, 0, 1, 1, true, 1),
-    label("StaticText5", "GroupBox5", 719, 487, 45, 20, "Length", A::Default, 2),
+    label("StaticText5", "GroupBox5", 719, 487, 45, 20, "Length", Align::Default, 2),
     slider("RedLengthSlider", "GroupBox5", 776, 498, 84, 6, 1, 9, 1, true, 3),
-    button(K::CheckBox, "CheckBox4", "GroupBox5", 719, 523, 100, 20, "is visible", false, 4),
-    button(K::CheckBox, "CheckBox5", "GroupBox5", 719, 575, 100, 20, "has Shadow", false, 5),
-    button(K::CheckBox, "CheckBox6", "GroupBox5", 719, 549, 100, 20, "has Trace", false, 6),
+    button(Kind::CheckBox, "CheckBox4", "GroupBox5", 719, 523, 100, 20, "is visible", false, 4),
+    button(Kind::CheckBox, "CheckBox5", "GroupBox5", 719, 575, 100, 20, "has Shadow", false, 5),
+    button(Kind::CheckBox, "CheckBox6", "GroupBox5", 719, 549, 100, 20, "has Trace", false, 6),
     box("GroupBox6", 620, 618, 254, 98, "the time", 6),
     slider("TimeSlider", "GroupBox6", 636, 649, 224, 572, 0, 1000, 24, false, 0),
-    button(K::PushButton, "PushButton1", "GroupBox6", 636, 677, 59, 20, "back", false, 1),
+    button(Kind::PushButton, "PushButton1", "GroupBox6", 636, 677, 59, 20, "back", false, 1),
     // Second creation step from here on.
-    button(K::PushButton, "PushButton2", "GroupBox6", 806, 677, 59, 20, "ahead", false, 2),
-    label("Label1", "GroupBox6", 712, 677, 80, 20, "10 ns", A::Center, 3),
+    button(Kind::PushButton, "PushButton2", "GroupBox6", 806, 677, 59, 20, "ahead", false, 2),
+    label("Label1", "GroupBox6", 712, 677, 80, 20, "10 ns", Align::Center, 3),
     box("GroupBox7", 20, 618, 272, 143, "black says", 7),
-    label("StaticText7", "GroupBox7", 32, 645, 157, 20, "all my clocks read then", A::Default, 0),
-    label("StaticText8", "GroupBox7", 32, 674, 134, 20, "my event position", A::Default, 1),
-    label("StaticText9", "GroupBox7", 32, 702, 181, 20, "that red clock there reads", A::Default, 2),
-    label("StaticText10", "GroupBox7", 32, 730, 167, 20, "red's event position", A::Default, 3),
-    label("Label3", "GroupBox7", 211, 674, 65, 20, "", A::Right, 8),
-    label("Label4", "GroupBox7", 211, 702, 65, 20, "", A::Right, 9),
-    label("Label5", "GroupBox7", 211, 730, 65, 20, "", A::Right, 10),
-    label("Label2", "GroupBox7", 201, 645, 75, 20, "", A::Right, 11),
+    label("StaticText7", "GroupBox7", 32, 645, 157, 20, "all my clocks read then", Align::Default, 0),
+    label("StaticText8", "GroupBox7", 32, 674, 134, 20, "my event position", Align::Default, 1),
+    label("StaticText9", "GroupBox7", 32, 702, 181, 20, "that red clock there reads", Align::Default, 2),
+    label("StaticText10", "GroupBox7", 32, 730, 167, 20, "red's event position", Align::Default, 3),
+    label("Label3", "GroupBox7", 211, 674, 65, 20, "", Align::Right, 8),
+    label("Label4", "GroupBox7", 211, 702, 65, 20, "", Align::Right, 9),
+    label("Label5", "GroupBox7", 211, 730, 65, 20, "", Align::Right, 10),
+    label("Label2", "GroupBox7", 201, 645, 75, 20, "", Align::Right, 11),
     box("GroupBox8", 316, 618, 280, 143, "red says", 8),
-    label("StaticText11", "GroupBox8", 330, 702, 167, 20, "all my clocks read then", A::Default, 0),
-    label("StaticText12", "GroupBox8", 330, 730, 134, 20, "my event position", A::Default, 2),
-    label("StaticText13", "GroupBox8", 330, 646, 175, 20, "that black clock there reads", A::Default, 3),
-    label("StaticText14", "GroupBox8", 330, 673, 175, 20, "black's event position", A::Default, 4),
-    label("Label6", "GroupBox8", 517, 646, 67, 20, "", A::Right, 8),
-    label("Label7", "GroupBox8", 517, 673, 67, 20, "", A::Right, 9),
-    label("Label8", "GroupBox8", 509, 702, 75, 20, "", A::Right, 10),
-    label("Label9", "GroupBox8", 509, 730, 75, 20, "", A::Right, 11),
-    button(K::PushButton, "PushButton3", nullptr, 809, 735, 65, 26, "Quit", false, 9),
-    button(K::CheckBox, "CheckBox7", nullptr, 620, 738, 126, 20, "show light cone", false, 10),
-    button(K::PushButton, "PushButton5", nullptr, 744, 735, 64, 26, "About", false, 12),
+    label("StaticText11", "GroupBox8", 330, 702, 167, 20, "all my clocks read then", Align::Default, 0),
+    label("StaticText12", "GroupBox8", 330, 730, 134, 20, "my event position", Align::Default, 2),
+    label("StaticText13", "GroupBox8", 330, 646, 175, 20, "that black clock there reads", Align::Default, 3),
+    label("StaticText14", "GroupBox8", 330, 673, 175, 20, "black's event position", Align::Default, 4),
+    label("Label6", "GroupBox8", 517, 646, 67, 20, "", Align::Right, 8),
+    label("Label7", "GroupBox8", 517, 673, 67, 20, "", Align::Right, 9),
+    label("Label8", "GroupBox8", 509, 702, 75, 20, "", Align::Right, 10),
+    label("Label9", "GroupBox8", 509, 730, 75, 20, "", Align::Right, 11),
+    button(Kind::PushButton, "PushButton3", nullptr, 809, 735, 65, 26, "Quit", false, 9),
+    button(Kind::CheckBox, "CheckBox7", nullptr, 620, 738, 126, 20, "show light cone", false, 10),
+    button(Kind::PushButton, "PushButton5", nullptr, 744, 735, 64, 26, "About", false, 12),
 };
-constexpr std::size_t firstStepControls = 30;
 
 constexpr auto repaintOnly = &on<&Window1::RepaintOnly>;
 
@@ -166,17 +167,16 @@ constexpr Connection connections[] = {
     {"CheckBox7", Event::Action, repaintOnly},
     {"PushButton5", Event::Action, &on<&Window1::PushButton5_Action>},
 };
-constexpr std::size_t firstStepConnections = 22;
+
+// Both tables' second creation step begins with the "ahead" button.
+constexpr std::size_t secondStepControls = rowIndex(controls, &ControlRecord::name, "PushButton2");
+constexpr std::size_t secondStepConnections = rowIndex(connections, &Connection::control, "PushButton2");
+static_assert(secondStepControls < std::size(controls) && secondStepConnections < std::size(connections));
 } // namespace
 
 std::span<const ControlRecord> Window1LayoutControls()
 {
     return controls;
-}
-
-std::span<const Connection> Window1LayoutConnections()
-{
-    return connections;
 }
 
 void Window1::Layout()
@@ -192,10 +192,11 @@ void Window1::CreateControls()
 
 void Window1::CreateControls0()
 {
-    BuildControls(std::span(controls).first(firstStepControls), std::span(connections).first(firstStepConnections));
+    BuildControls(std::span(controls).first(secondStepControls), std::span(connections).first(secondStepConnections));
 }
 
 void Window1::CreateControls1()
 {
-    BuildControls(std::span(controls).subspan(firstStepControls), std::span(connections).subspan(firstStepConnections));
+    BuildControls(std::span(controls).subspan(secondStepControls),
+                  std::span(connections).subspan(secondStepConnections));
 }

@@ -1,10 +1,7 @@
 #pragma once
-#include "Connection.h"
 #include "ControlRecord.h"
 
 #include <span>
 
-// The main window's stored controls, in creation order, and its event
-// connections, in the order they are made.
+// The main window's stored controls, in creation order.
 std::span<const ControlRecord> Window1LayoutControls();
-std::span<const Connection> Window1LayoutConnections();
