@@ -1,14 +1,10 @@
 #pragma once
-#include "Control.h"
+#include "TwoStateButton.h"
 
-class CheckBox : public Control {
+class CheckBox : public TwoStateButton {
 public:
-    CheckBox() : Control(ControlKind::CheckBox) {}
-    bool Value() const;
-    void setValue(bool checked);
-    std::string Caption() const;
+    CheckBox() : TwoStateButton(ControlKind::CheckBox) {}
 
 protected:
     QWidget* makeWidget(QWidget* parent) override;
-    void applySpecific(const ControlRecord& record) override;
 };

@@ -1,4 +1,9 @@
 #pragma once
+// Names in the runtime's API: the program's own operations and properties,
+// the ones a window's code calls (Refresh, Value, Caption, AddEventHandler,
+// Show), are upper camel case, and a property's setter is set plus its name
+// (setValue, setCaption); plumbing between the runtime, Qt and the tests
+// (applyRecord, raise, widget, hasHandler) is lower camel case.
 #include "ControlRecord.h"
 #include "MouseCursor.h"
 #include "Ref.h"
@@ -80,6 +85,14 @@ protected:
 
     template <class W>
     W& widgetAs() const { return static_cast<W&>(widget()); }
+
+    // Raises event each time the widget emits signal, for as long as the widget lives.
+    template <class W, class Signal>
+    W* raiseOn(W* widget, Signal signal, Event event)
+    {
+        QObject::connect(widget, signal, widget, [this, event] { raise(event); });
+        return widget;
+    }
 
 private:
     ControlKind kind_;

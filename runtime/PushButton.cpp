@@ -4,9 +4,8 @@
 
 QWidget* PushButton::makeWidget(QWidget* parent)
 {
-    auto* button = new QPushButton(parent);
+    auto* button = raiseOn(new QPushButton(parent), &QPushButton::clicked, Event::Action);
     button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, button, [this] { raise(Event::Action); });
     return button;
 }
 

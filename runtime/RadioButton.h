@@ -1,15 +1,11 @@
 #pragma once
-#include "Control.h"
+#include "TwoStateButton.h"
 
 // Radio buttons that share a parent form one exclusive group.
-class RadioButton : public Control {
+class RadioButton : public TwoStateButton {
 public:
-    RadioButton() : Control(ControlKind::RadioButton) {}
-    bool Value() const;
-    void setValue(bool selected);
-    std::string Caption() const;
+    RadioButton() : TwoStateButton(ControlKind::RadioButton) {}
 
 protected:
     QWidget* makeWidget(QWidget* parent) override;
-    void applySpecific(const ControlRecord& record) override;
 };

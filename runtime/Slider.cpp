@@ -7,9 +7,8 @@
 
 QWidget* Slider::makeWidget(QWidget* parent)
 {
-    auto* slider = new QSlider(Qt::Horizontal, parent);
+    auto* slider = raiseOn(new QSlider(Qt::Horizontal, parent), &QSlider::valueChanged, Event::ValueChanged);
     slider->setTracking(true); // the value follows the thumb while the user drags
-    QObject::connect(slider, &QSlider::valueChanged, slider, [this] { raise(Event::ValueChanged); });
     return slider;
 }
 

@@ -6,9 +6,7 @@
 
 QWidget* TextField::makeWidget(QWidget* parent)
 {
-    auto* field = new QLineEdit(parent);
-    QObject::connect(field, &QLineEdit::textChanged, field, [this] { raise(Event::TextChange); });
-    return field;
+    return raiseOn(new QLineEdit(parent), &QLineEdit::textChanged, Event::TextChange);
 }
 
 void TextField::applySpecific(const ControlRecord& record)
