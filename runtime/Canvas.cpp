@@ -1,15 +1,14 @@
 #include "Canvas.h"
 
 #include "ErrorReport.h"
-#include "MouseRouting.h"
+#include "MouseRoutedWidget.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
-class CanvasWidget : public QWidget {
+class CanvasWidget : public MouseRoutedWidget<QWidget> {
 public:
-    CanvasWidget(Canvas& owner, QWidget* parent) : QWidget(parent), owner_(owner)
+    CanvasWidget(Canvas& owner, QWidget* parent) : MouseRoutedWidget(owner, parent), owner_(owner)
     {
         setMouseTracking(true);
         setFocusPolicy(Qt::NoFocus);
@@ -33,20 +32,8 @@ protected:
         owner_.raise(Event::Paint, args);
     }
 
-    void mousePressEvent(QMouseEvent* event) override { mouse_.press(*event); }
-    void mouseMoveEvent(QMouseEvent* event) override { mouse_.move(*event); }
-    void mouseReleaseEvent(QMouseEvent* event) override { mouse_.release(*event); }
-    void enterEvent(QEnterEvent*) override { mouse_.enter(); }
-    void leaveEvent(QEvent*) override { mouse_.leave(); }
-    bool event(QEvent* event) override
-    {
-        mouse_.notice(*event);
-        return QWidget::event(event);
-    }
-
 private:
     Canvas& owner_;
-    MouseRouting mouse_{owner_};
 };
 } // namespace
 

@@ -1,32 +1,13 @@
 #include "Label.h"
 
 #include "CaptionFit.h"
-#include "MouseRouting.h"
+#include "MouseRoutedWidget.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace {
 // A label that reports the mouse like any other control, for links.
-class LabelWidget : public QLabel {
-public:
-    LabelWidget(Control& owner, QWidget* parent) : QLabel(parent), mouse_(owner) {}
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override { mouse_.press(*event); }
-    void mouseMoveEvent(QMouseEvent* event) override { mouse_.move(*event); }
-    void mouseReleaseEvent(QMouseEvent* event) override { mouse_.release(*event); }
-    void enterEvent(QEnterEvent*) override { mouse_.enter(); }
-    void leaveEvent(QEvent*) override { mouse_.leave(); }
-    bool event(QEvent* event) override
-    {
-        mouse_.notice(*event);
-        return QLabel::event(event);
-    }
-
-private:
-    MouseRouting mouse_;
-};
+using LabelWidget = MouseRoutedWidget<QLabel>;
 } // namespace
 
 QWidget* Label::makeWidget(QWidget* parent)
