@@ -13,7 +13,7 @@ struct GraphicsCall {
     Kind kind = Kind::Color;
     Color color{};
     double a = 0, b = 0, c = 0, d = 0;
-    std::string text;
+    std::string text{};
 
     // Draws pixels, as against setting the pen, the colour or the font.
     bool draws() const { return kind == Kind::Line || kind == Kind::Oval || kind == Kind::String || kind == Kind::Fill; }

@@ -199,10 +199,7 @@ void ScreenGraphics::draw(const GraphicsCall& call)
 
 void ScreenGraphics::setDrawingColor(Color color)
 {
-    GraphicsCall call;
-    call.kind = Kind::Color;
-    call.color = color;
-    take(std::move(call));
+    take({.kind = Kind::Color, .color = color});
 }
 
 void ScreenGraphics::setPenSize(double width)
@@ -212,10 +209,7 @@ void ScreenGraphics::setPenSize(double width)
 
 void ScreenGraphics::setFontName(const std::string& name)
 {
-    GraphicsCall call;
-    call.kind = Kind::FontName;
-    call.text = name;
-    take(std::move(call));
+    take({.kind = Kind::FontName, .text = name});
 }
 
 void ScreenGraphics::setFontSize(float points)
@@ -235,9 +229,7 @@ void ScreenGraphics::DrawOval(double x, double y, double width, double height)
 
 void ScreenGraphics::DrawString(const std::string& text, double x, double y, double, bool)
 {
-    GraphicsCall call = withNumbers(Kind::String, x, y);
-    call.text = text;
-    take(std::move(call));
+    take({.kind = Kind::String, .a = x, .b = y, .text = text});
 }
 
 void ScreenGraphics::FillRect(double x, double y, double width, double height)
