@@ -79,8 +79,7 @@ void Window1::SpeedSlider_ValueChanged(Slider& sender)
     speedEditFlag = true;
     TextField1()->setText(Str(sinPhi));
     speedEditFlag = false;
-    sender.Refresh(false);
-    Canvas1()->Refresh(true);
+    RepaintOnly(sender);
 }
 
 void Window1::TextField1_TextChange(TextField& sender)
@@ -109,16 +108,14 @@ void Window1::UnitSlider_ValueChanged(Slider& sender)
     stUnits = UnitSlider()->Value();
     calcUnits();
     instance()->Label1()->setCaption(timeReadout());
-    sender.Refresh(false);
-    Canvas1()->Refresh(true);
+    RepaintOnly(sender);
 }
 
 void Window1::TimeSlider_ValueChanged(Slider& sender)
 {
     theTime = instance()->TimeSlider()->Value() - 500;
     instance()->Label1()->setCaption(timeReadout());
-    sender.Refresh(false);
-    Canvas1()->Refresh(true);
+    RepaintOnly(sender);
 }
 
 void Window1::PushButton1_Action(PushButton&)
@@ -211,8 +208,14 @@ void Window1::Canvas1_Paint(::Canvas&, Graphics& g)
     Print(g);
     if (!inProjectingMode)
         return;
-
     const EventReading e = readEvent(Mx, My, Nx, Ny, sinPhi, ourSystem);
+    showEventReadouts(e);
+    drawEventProjections(g, e);
+}
+
+// Each observer's time and position of the marked event, the same in both boxes.
+void Window1::showEventReadouts(const EventReading& e)
+{
     const auto timeText = [](double value) { return Format(inUnits(value, y_val), "-##.00") + y_units; };
     const auto positionText = [](double value) { return Format(inUnits(value, x_Val), "-##.00") + x_units; };
     Label2()->setCaption(timeText(e.blackTime));
@@ -223,8 +226,11 @@ void Window1::Canvas1_Paint(::Canvas&, Graphics& g)
     Label8()->setCaption(Label4()->Caption());
     Label5()->setCaption(positionText(e.redPosition));
     Label9()->setCaption(Label5()->Caption());
+}
 
-    // Each frame's projections in that frame's colour.
+// From the marked event to each frame's axes, in that frame's colour.
+void Window1::drawEventProjections(Graphics& g, const EventReading& e)
+{
     const bool blackIsOurs = ourSystem == 0;
     const Color ours = blackIsOurs ? RGB(0, 0, 0, 0) : RGB(255, 0, 0, 0);
     const Color other = blackIsOurs ? RGB(255, 0, 0, 0) : RGB(0, 0, 0, 0);

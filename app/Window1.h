@@ -16,6 +16,7 @@
 #include <string_view>
 
 class Graphics;
+struct EventReading;
 
 // The main diagram window. It holds no state of its own: the diagram lives in
 // Globals, the controls in the window's registry, reached by name on every call.
@@ -108,7 +109,8 @@ public:
     void PushButton3_Action(PushButton& sender);
     void PushButton5_Action(PushButton& sender);
     // The one body of the ten handlers that only repaint: the position and
-    // length sliders and CheckBox2 to CheckBox7; the drawing reads those controls itself.
+    // length sliders and CheckBox2 to CheckBox7; the drawing reads those controls
+    // itself. The speed, unit and time sliders end with it too.
     void RepaintOnly(Control& sender);
 
     // Menu commands; each answers false.
@@ -132,4 +134,6 @@ private:
     // Makes frame (0 black, 1 red) the one we think with, flipping the speed's sign.
     void changeFrame(RadioButton& sender, std::int64_t frame);
     static bool inOriginSquare(std::int64_t x, std::int64_t y);
+    void showEventReadouts(const EventReading& e);
+    static void drawEventProjections(Graphics& g, const EventReading& e);
 };
