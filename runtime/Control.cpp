@@ -75,9 +75,7 @@ bool Control::raise(Event event)
 
 QWidget& Control::widget() const
 {
-    if (!widget_)
-        throw NilObjectException();
-    return *widget_;
+    return checkedDeref(widget_);
 }
 
 std::int64_t Control::Left() const { return contentPosition_.x(); }

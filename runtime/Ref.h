@@ -15,12 +15,7 @@ public:
     Ref(const Ref<U>& other) : object_(other.shared()) {}
 
     T* operator->() const { return &**this; }
-    T& operator*() const
-    {
-        if (!object_)
-            throw NilObjectException();
-        return *object_;
-    }
+    T& operator*() const { return checkedDeref(object_); }
 
     T* get() const { return object_.get(); }
     const std::shared_ptr<T>& shared() const { return object_; }

@@ -17,3 +17,13 @@ public:
     NilObjectException() : RuntimeException("An object reference was used that holds no object.") {}
     const char* className() const noexcept override { return "NilObjectException"; }
 };
+
+// The object behind pointer, or NilObjectException when it holds none: also
+// for Qt's guarded pointers, which go empty when Qt deletes their object.
+template <class Pointer>
+auto& checkedDeref(const Pointer& pointer)
+{
+    if (!pointer)
+        throw NilObjectException();
+    return *pointer;
+}

@@ -243,16 +243,12 @@ void Window::closed()
 
 QMainWindow& Window::host() const
 {
-    if (!host_)
-        throw NilObjectException();
-    return *host_;
+    return checkedDeref(host_);
 }
 
 QWidget& Window::content() const
 {
-    if (!content_)
-        throw NilObjectException();
-    return *content_;
+    return checkedDeref(content_);
 }
 
 Ref<Window> RuntimeGetImplicitWindow(std::string_view className)
