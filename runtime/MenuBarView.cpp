@@ -71,6 +71,17 @@ QAction* makeAction(Window& window, QWidget* owner, const Ref<MenuItem>& item)
     return action;
 }
 
+void fillMenu(Window& window, QMenu* menu, const Ref<MenuItem>& parent);
+
+// The item's drop-down, on the bar or inside another menu, named after it and filled from its children.
+template <class Owner>
+void addSubmenu(Window& window, Owner* owner, const Ref<MenuItem>& item)
+{
+    QMenu* menu = owner->addMenu(QString::fromStdString(item->Text));
+    menu->setObjectName(QString::fromStdString(item->Name));
+    fillMenu(window, menu, item);
+}
+
 void fillMenu(Window& window, QMenu* menu, const Ref<MenuItem>& parent)
 {
     // Separators stand where the menu table puts them, also one that opens a menu.
@@ -80,9 +91,7 @@ void fillMenu(Window& window, QMenu* menu, const Ref<MenuItem>& parent)
         if (item->IsSeparator()) {
             menu->addSeparator()->setObjectName(QString::fromStdString(item->Name));
         } else if (item->Count() > 0) {
-            QMenu* sub = menu->addMenu(QString::fromStdString(item->Text));
-            sub->setObjectName(QString::fromStdString(item->Name));
-            fillMenu(window, sub, item);
+            addSubmenu(window, menu, item);
         } else {
             menu->addAction(makeAction(window, menu, item));
         }
@@ -103,9 +112,7 @@ void MenuBarView::install(Window& window, const Ref<MenuBar>& bar)
     for (std::size_t i = 0; i < bar->Count(); ++i) {
         Ref<MenuItem> item = bar->Item(i);
         if (item->Count() > 0) {
-            QMenu* menu = menuBar->addMenu(QString::fromStdString(item->Text));
-            menu->setObjectName(QString::fromStdString(item->Name));
-            fillMenu(window, menu, item);
+            addSubmenu(window, menuBar, item);
         } else {
             // A command right on the bar, without a drop-down.
             menuBar->addAction(makeAction(window, menuBar, item));
