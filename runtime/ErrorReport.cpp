@@ -57,6 +57,18 @@ std::string readableTypeName(const std::type_info& type)
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
+void writeReportLine(const std::string& product, const char* description)
+{
+    std::fprintf(stderr, "%s: unhandled exception: %s\n", product.c_str(), description);
+    std::fflush(stderr);
+}
+
+// The last word when the report itself throws: a fixed text needs no memory.
+void writeReportFailed() noexcept
+{
+    std::fputs("the error report itself failed\n", stderr);
+}
+
 bool isOutOfMemory(const std::exception_ptr& error)
 {
     try {
@@ -79,14 +91,11 @@ std::string writeLine(const std::exception_ptr& error)
             product = productName();
         } catch (...) {
         }
-        std::fprintf(stderr, "%s: unhandled exception: std::bad_alloc: out of memory\n", product.c_str());
-        std::fflush(stderr);
+        writeReportLine(product, "std::bad_alloc: out of memory");
         return {};
     }
     std::string text = ErrorReport::describe(error);
-    const std::string product = productName();
-    std::fprintf(stderr, "%s: unhandled exception: %s\n", product.c_str(), text.c_str());
-    std::fflush(stderr);
+    writeReportLine(productName(), text.c_str());
     return text;
 }
 
@@ -172,7 +181,7 @@ void ErrorReport::report(std::exception_ptr error) noexcept
             showBoxAndQuit(text);
         }
     } catch (...) {
-        std::fputs("the error report itself failed\n", stderr);
+        writeReportFailed();
         Quit(ExitCode);
     }
 }
@@ -182,7 +191,7 @@ void ErrorReport::reportAfterEventLoop(std::exception_ptr error) noexcept
     try {
         writeLine(error);
     } catch (...) {
-        std::fputs("the error report itself failed\n", stderr);
+        writeReportFailed();
     }
     Quit(ExitCode);
 }
