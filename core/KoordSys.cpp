@@ -6,6 +6,7 @@
 #include "PixelMath.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 double cosineOf(double sine) { return std::sqrt(1 - sine * sine); }
