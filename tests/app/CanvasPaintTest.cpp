@@ -51,8 +51,7 @@ protected:
 
     void setReadOuts(const std::string& text) const
     {
-        for (const Ref<Label>& label : {window->Label2(), window->Label3(), window->Label4(), window->Label5(),
-                                        window->Label6(), window->Label7(), window->Label8(), window->Label9()})
+        for (const Ref<Label>& label : readOutLabels(*window))
             label->setCaption(text);
     }
 

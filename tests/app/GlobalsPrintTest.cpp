@@ -1,6 +1,7 @@
 // The whole diagram as Globals::Print draws it from the real main window:
 // circles, light cone, both systems and both objects, in that order, with the
 // object settings taken from the window's controls at the moment of the call.
+#include "ClickIndicator.h"
 #include "Window1Fixture.h"
 
 #include "KoordSys.h"
@@ -107,7 +108,7 @@ protected:
     void click(const Ref<CheckBox>& box) const
     {
         const bool before = box->Value();
-        QTest::mouseClick(&box->widget(), Qt::LeftButton, {}, QPoint(8, 10));
+        clickIndicator(box->widget());
         ASSERT_NE(box->Value(), before) << box->Name();
     }
 

@@ -7,8 +7,10 @@
 //
 // Prints the seed, the number of actions and the time taken; on the first
 // broken rule prints the action and the ones before it and ends with exit code 1.
+#include "ClickIndicator.h"
 #include "DialogAnswer.h"
 #include "GlobalsState.h"
+#include "ReadOuts.h"
 
 #include "Application.h"
 #include "ErrorReport.h"
@@ -104,14 +106,12 @@ private:
             log.pop_front();
     }
 
-    static void settle() { QCoreApplication::processEvents(); }
-
     Touches clickRadio()
     {
         const bool red = pick(2);
         note(red ? "click red" : "click black");
         auto button = red ? window_->RadioButton2() : window_->RadioButton1();
-        QTest::mouseClick(&button->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 12));
+        clickIndicator(button->widget());
         return Touches::Frame;
     }
 
@@ -262,7 +262,7 @@ private:
         auto box = anyOf({window_->CheckBox1(), window_->CheckBox2(), window_->CheckBox3(), window_->CheckBox4(),
                           window_->CheckBox5(), window_->CheckBox6(), window_->CheckBox7()});
         note("click " + box->Name());
-        QTest::mouseClick(&box->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+        clickIndicator(box->widget());
         return Touches::Other;
     }
 
@@ -315,7 +315,7 @@ private:
         const QPoint p = onCanvas();
         note("slow click at " + at(p));
         press(p);
-        settle();
+        QCoreApplication::processEvents();
         release(p);
         return Touches::Other;
     }
@@ -342,7 +342,7 @@ private:
             text << " to " << at(to);
             move(to, Qt::LeftButton);
             if (pick(2))
-                settle();
+                QCoreApplication::processEvents();
         }
         note(text.str());
         release(to);
@@ -383,7 +383,7 @@ private:
         host.activateWindow();
         press(p);
         if (pick(2))
-            settle();
+            QCoreApplication::processEvents();
         {
             DialogAnswer answer(false);
             QTest::keyClick(&host, Qt::Key_P, Qt::ControlModifier);
@@ -421,15 +421,6 @@ struct Seen {
         return {sinPhi, w.SpeedSlider()->Value(), ourSystem, w.TextField1()->Text()};
     }
 };
-
-std::vector<std::string> readOuts(const Window1& w)
-{
-    std::vector<std::string> texts;
-    for (const Ref<Label>& label : {w.Label2(), w.Label3(), w.Label4(), w.Label5(), w.Label6(), w.Label7(),
-                                    w.Label8(), w.Label9()})
-        texts.push_back(label->Caption());
-    return texts;
-}
 
 // What the panels must show for the event at (Mx, My) in the present state.
 std::vector<std::string> expectedReadOuts()

@@ -2,6 +2,7 @@
 // the sliders and clicks on the buttons and check boxes: the time read-out
 // under the time slider, "back" and "ahead", and the controls that only
 // repaint because the drawing reads them itself.
+#include "ClickIndicator.h"
 #include "Window1ControlsFixture.h"
 
 #include <QTest>
@@ -169,7 +170,7 @@ TEST_F(TimeControlsTest, TheObjectControlsAndTheLightConeBoxOnlyRepaintTheCanvas
     const auto box = [](const char* name) {
         return ObjectControl{
             name,
-            [name](Window1& w) { QTest::mouseClick(&w.ControlByName(name)->widget(), Qt::LeftButton, {}, QPoint(8, 10)); },
+            [name](Window1& w) { clickIndicator(w.ControlByName(name)->widget()); },
             [name](Window1& w) { return w.ControlAs<CheckBox>(name)->Value(); }};
     };
     const auto slider = [](const char* name, Qt::Key key, std::int64_t value) {

@@ -18,12 +18,12 @@ protected:
         Window1Fixture::SetUp();
         ErrorReport::setObserver([this](const std::string& text) { errorReports.push_back(text); });
         window = openMainWindow();
-        canvas = std::make_unique<CanvasPaintCounter>(window->Canvas1()->widget());
+        paintCounter = std::make_unique<CanvasPaintCounter>(window->Canvas1()->widget());
     }
 
     void TearDown() override
     {
-        canvas.reset();
+        paintCounter.reset();
         window = nullptr;
         Window1Fixture::TearDown();
         ErrorReport::setObserver(nullptr);
@@ -34,12 +34,12 @@ protected:
     int canvasPaints()
     {
         settle();
-        const int paints = canvas->paints();
-        canvas->reset();
+        const int paints = paintCounter->paints();
+        paintCounter->reset();
         return paints;
     }
 
     Ref<Window1> window;
-    std::unique_ptr<CanvasPaintCounter> canvas;
+    std::unique_ptr<CanvasPaintCounter> paintCounter;
     std::vector<std::string> errorReports;
 };

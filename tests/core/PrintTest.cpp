@@ -6,9 +6,7 @@
 #include "Slider.h"
 #include "Thing.h"
 #include "Window.h"
-
-#include <QCoreApplication>
-#include <QEvent>
+#include "WindowSettle.h"
 
 #include <array>
 #include <initializer_list>
@@ -72,8 +70,7 @@ protected:
             window_->Close();
         window_.reset();
         // Let the closed window and its Qt host go before the next test.
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
         DiagramTest::TearDown();
     }
 

@@ -93,8 +93,7 @@ TEST_F(ErrorReportBoxTest, ErrorInAPaintShowsItsBoxOnceThePaintHasEnded)
 {
     auto window = TestWindow::open(
         "Test.PaintError",
-        {.width = 200, .height = 150, .title = "paint error", .placement = WindowPlacement::Default, .visible = true,
-         .menuBarVisible = false},
+        testWindowRecord("paint error", 200, 150),
         {{.kind = ControlKind::Canvas, .name = "Canvas1", .parent = nullptr, .left = 0, .top = 0, .width = 200, .height = 150}},
         {TestWindow::connect<Event::Paint>("Canvas1")});
     int paints = 0;

@@ -21,12 +21,7 @@
 namespace {
 using K = ControlKind;
 
-constexpr WindowRecord testRecord{.width = 300,
-                                  .height = 200,
-                                  .title = "errors",
-                                  .placement = WindowPlacement::Default,
-                                  .visible = true,
-                                  .menuBarVisible = false};
+constexpr WindowRecord testRecord = testWindowRecord("errors", 300, 200);
 
 TEST(NilObjectTest, UsingAnEmptyReferenceThrowsNilObjectException)
 {

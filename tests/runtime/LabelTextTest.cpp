@@ -20,12 +20,7 @@
 namespace {
 using K = ControlKind;
 
-constexpr WindowRecord testRecord{.width = 400,
-                                  .height = 200,
-                                  .title = "labels",
-                                  .placement = WindowPlacement::Default,
-                                  .visible = true,
-                                  .menuBarVisible = false};
+constexpr WindowRecord testRecord = testWindowRecord("labels", 400, 200);
 
 class LabelTextTest : public testing::Test {
 protected:

@@ -25,12 +25,7 @@
 namespace {
 using K = ControlKind;
 
-constexpr WindowRecord record{.width = 400,
-                              .height = 300,
-                              .title = "mouse",
-                              .placement = WindowPlacement::Default,
-                              .visible = true,
-                              .menuBarVisible = false};
+constexpr WindowRecord record = testWindowRecord("mouse", 400, 300);
 
 class MouseRoutingTest : public testing::Test {
 protected:

@@ -24,10 +24,7 @@ void runEventLoop()
 
 TEST(QuitMenuItem, ChosenWithoutAHandlerEndsTheEventLoopWithExitCodeZero)
 {
-    auto window = TestWindow::open("Test.Quit",
-                                   {.width = 200, .height = 100, .title = "quit", .placement = WindowPlacement::Default,
-                                    .menuBarVisible = false},
-                                   {});
+    auto window = TestWindow::open("Test.Quit", testWindowRecord("quit", 200, 100), {});
     auto quit = New<QuitMenuItem>();
     quit->Name = "FileQuit";
     quit->Text = "E&xit";

@@ -1,6 +1,7 @@
 // The window machinery: the registry of open windows, controls by name,
 // placement inside group boxes, radio groups, tab order, canvas mouse events,
 // repaints and cursors, on real widgets.
+#include "ClickIndicator.h"
 #include "TestWindow.h"
 
 #include "Canvas.h"
@@ -28,12 +29,7 @@
 namespace {
 using K = ControlKind;
 
-constexpr WindowRecord testRecord{.width = 400,
-                                  .height = 300,
-                                  .title = "runtime test",
-                                  .placement = WindowPlacement::Default,
-                                  .visible = true,
-                                  .menuBarVisible = false};
+constexpr WindowRecord testRecord = testWindowRecord("runtime test", 400, 300);
 
 class WindowTest : public testing::Test {
 protected:
@@ -310,7 +306,7 @@ TEST_F(WindowTest, RadioButtonsAreExclusiveWithinTheirParentOnly)
     };
     ASSERT_EQ(selected(), "10101");
 
-    QTest::mouseClick(&window->control<RadioButton>("Radio2").widget(), Qt::LeftButton, {}, QPoint(8, 12));
+    clickIndicator(window->control<RadioButton>("Radio2").widget());
     EXPECT_EQ(selected(), "01101");
 
     window->control<RadioButton>("Radio4").setValue(true);
@@ -472,8 +468,7 @@ TEST_F(CanvasMouseTest, HandlerThatClosesItsOwnWindowEndsSafely)
     window.reset(); // the registry's reference is now the last one
     EXPECT_FALSE(RuntimeGetImplicitWindow("Test.Canvas"));
 
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     EXPECT_TRUE(canvasWidget.isNull()) << "the widgets go with their window";
     EXPECT_EQ(log, (std::vector<std::string>{"closing", "closed"}));
 }
