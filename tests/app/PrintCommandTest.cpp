@@ -117,15 +117,6 @@ protected:
     Ref<Window1> window;
 };
 
-// The state a print must leave as it found it.
-struct StateSnapshot {
-    std::int64_t nx = Nx, ny = Ny, mx = Mx, my = My, system = ourSystem, time = theTime, units = stUnits;
-    double speed = sinPhi;
-    bool dragging = inKoordDragMode, projecting = inProjectingMode, setupDone = printerSetupDone;
-
-    bool operator==(const StateSnapshot&) const = default;
-};
-
 QPageLayout letterLandscape()
 {
     return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
@@ -166,14 +157,14 @@ TEST_F(PrintCommandTest, CancellingThePrinterDialogPrintsNothingAndChangesNothin
     window->Canvas1()->widget().grab();
     const std::vector<std::string> texts = readOuts(*window);
     ASSERT_EQ(texts[0], "14.00 ns");
-    const StateSnapshot before;
+    const GlobalsSnapshot before = globalsNow();
 
     DialogAnswer answer(false);
     EXPECT_FALSE(window->FilePrint_Action());
 
     EXPECT_EQ(answer.dialogClass, "QPrintDialog");
     EXPECT_FALSE(QFile::exists(pdfFile()));
-    EXPECT_TRUE(StateSnapshot{} == before);
+    EXPECT_EQ(globalsNow(), before);
     EXPECT_EQ(readOuts(*window), texts);
 }
 
@@ -252,7 +243,7 @@ TEST_F(PrintCommandTest, CtrlPPrintsThePageWithoutTheProjectionOfAMarkedEvent)
     ASSERT_TRUE(inProjectingMode);
     const std::vector<std::string> texts = readOuts(*window);
     ASSERT_EQ(texts[0], "14.00 ns");
-    const StateSnapshot before;
+    const GlobalsSnapshot before = globalsNow();
 
     PrinterStart start;
     {
@@ -262,9 +253,9 @@ TEST_F(PrintCommandTest, CtrlPPrintsThePageWithoutTheProjectionOfAMarkedEvent)
     }
     // The printer dialog took the mouse: the press ended there as a release
     // ends it, and nothing else changed.
-    StateSnapshot expected = before;
-    expected.projecting = false;
-    EXPECT_TRUE(StateSnapshot{} == expected);
+    GlobalsSnapshot expected = before;
+    expected.inProjectingMode = false;
+    EXPECT_EQ(globalsNow(), expected);
     EXPECT_EQ(readOuts(*window), texts);
     ASSERT_EQ(pageCount(pdfFile()), 1);
     const QImage marked = rendered(start.resolution);
