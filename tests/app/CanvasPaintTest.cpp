@@ -1,9 +1,8 @@
 // The canvas's paint: a white ground, the whole diagram, and while an event
 // is marked its times and positions in both frames and its four projection
 // lines. Each drawing is compared call by call with what is expected.
+#include "RecordedCalls.h"
 #include "Window1Fixture.h"
-
-#include "RecordingGraphics.h"
 
 #include <QImage>
 
@@ -13,10 +12,6 @@
 
 namespace {
 using namespace Globals;
-using Calls = std::vector<std::string>;
-
-std::string n(std::int64_t v) { return std::to_string(v); }
-
 class CanvasPaintTest : public Window1Fixture {
 protected:
     void SetUp() override
@@ -41,13 +36,8 @@ protected:
     // The white ground and the diagram as it stands now.
     static Calls groundAndDiagram()
     {
-        RecordingGraphics diagram;
-        Print(diagram);
-        Calls calls{"color 255 255 255 0", "fill 0 0 " + n(gw) + " " + n(gh)};
-        calls.insert(calls.end(), diagram.calls().begin(), diagram.calls().end());
-        return calls;
+        return concat({{colorCall({255, 255, 255}), fillCall(0, 0, gw, gh)}, printedCalls()});
     }
-
 
     void setReadOuts(const std::string& text) const
     {
