@@ -25,10 +25,7 @@ protected:
     {
         Window1Fixture::SetUp();
         ErrorReport::setObserver([this](const std::string& text) { errorReports.push_back(text); });
-        // The application object carries the menu bar that the windows show.
-        if (!RuntimeAppObject())
-            Startup::EarlyStartup();
-        main = openMainWindow();
+        main = openMainWindowWithMenuBar();
     }
 
     void TearDown() override

@@ -12,20 +12,8 @@
 
 namespace {
 using namespace Globals;
-class CanvasPaintTest : public Window1Fixture {
+class CanvasPaintTest : public OpenWindow1Fixture {
 protected:
-    void SetUp() override
-    {
-        Window1Fixture::SetUp();
-        window = openMainWindow();
-    }
-
-    void TearDown() override
-    {
-        window = nullptr;
-        Window1Fixture::TearDown();
-    }
-
     Calls paint() const
     {
         RecordingGraphics g;
@@ -45,7 +33,6 @@ protected:
             label->setCaption(text);
     }
 
-    Ref<Window1> window;
 };
 
 struct MarkedCase {

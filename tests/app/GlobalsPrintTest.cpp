@@ -37,21 +37,8 @@ Calls thing(std::int64_t index, Color colour, const ThingSettings& s)
 const Color blackRod = RGB(blackThingGrey.r, blackThingGrey.g, blackThingGrey.b);
 const Color redRod = RGB(redThingRed.r, redThingRed.g, redThingRed.b);
 
-class GlobalsPrintTest : public Window1Fixture {
+class GlobalsPrintTest : public OpenWindow1Fixture {
 protected:
-    void SetUp() override
-    {
-        Window1Fixture::SetUp();
-        window = openMainWindow();
-        ASSERT_TRUE(window);
-    }
-
-    void TearDown() override
-    {
-        window = nullptr;
-        Window1Fixture::TearDown();
-    }
-
     static Calls print() { return printedCalls(); }
 
     // A real click on the box, near its indicator.
@@ -62,7 +49,6 @@ protected:
         ASSERT_NE(box->Value(), before) << box->Name();
     }
 
-    Ref<Window1> window;
 };
 
 TEST_F(GlobalsPrintTest, WithTheStartValuesCirclesAndBothSystemsOnly)

@@ -67,10 +67,7 @@ protected:
         oldHome = qgetenv("HOME");
         qputenv("HOME", home.path().toLocal8Bit());
         QCoreApplication::setApplicationName(QString::fromUtf8(Startup::ProductName));
-        // The application object carries the menu bar that the window shows.
-        if (!RuntimeAppObject())
-            Startup::EarlyStartup();
-        window = openMainWindow();
+        window = openMainWindowWithMenuBar();
     }
 
     void TearDown() override

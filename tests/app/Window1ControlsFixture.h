@@ -11,21 +11,19 @@
 #include <string>
 #include <vector>
 
-class Window1ControlsFixture : public Window1Fixture {
+class Window1ControlsFixture : public OpenWindow1Fixture {
 protected:
     void SetUp() override
     {
-        Window1Fixture::SetUp();
         ErrorReport::setObserver([this](const std::string& text) { errorReports.push_back(text); });
-        window = openMainWindow();
+        OpenWindow1Fixture::SetUp();
         paintCounter = std::make_unique<CanvasPaintCounter>(window->Canvas1()->widget());
     }
 
     void TearDown() override
     {
         paintCounter.reset();
-        window = nullptr;
-        Window1Fixture::TearDown();
+        OpenWindow1Fixture::TearDown();
         ErrorReport::setObserver(nullptr);
         EXPECT_TRUE(errorReports.empty()) << "first report: " << errorReports.front();
     }
@@ -39,7 +37,6 @@ protected:
         return paints;
     }
 
-    Ref<Window1> window;
     std::unique_ptr<CanvasPaintCounter> paintCounter;
     std::vector<std::string> errorReports;
 };

@@ -321,9 +321,7 @@ TEST_F(Window1MouseTest, AReleaseTakenByAModalDialogStillEndsTheMark)
     // The application object carries the menu bar with the Ctrl+P item.
     window = nullptr;
     closeAllWindows();
-    if (!RuntimeAppObject())
-        Startup::EarlyStartup();
-    window = openMainWindow();
+    window = openMainWindowWithMenuBar();
     canvas = &window->Canvas1()->widget();
     QMainWindow& host = window->host();
     host.activateWindow();
