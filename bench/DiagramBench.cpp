@@ -9,6 +9,7 @@
 // (bench/run measures start-up under Xvfb and hands it in for the table.)
 #include "CanvasPaintCounter.h"
 #include "Globals.h"
+#include "MouseMove.h"
 #include "ScreenGraphics.h"
 #include "RecordingGraphics.h"
 #include "Runtime.h"
@@ -162,8 +163,7 @@ private:
         const int before = counter_.paints();
         const QPointF to(double(Globals::Nx + (forward_ ? 1 : -1)), double(Globals::Ny));
         forward_ = !forward_;
-        QMouseEvent move(QEvent::MouseMove, to, canvas_.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&canvas_, &move);
+        sendMouseMove(canvas_, to, Qt::LeftButton);
         finishStep(before);
     }
 

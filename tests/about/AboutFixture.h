@@ -2,6 +2,8 @@
 // The open main window with its menu bar, for tests of the About window and
 // its two callers; a watch on error reports, since a handler that threw would
 // otherwise leave only a line on standard error.
+#include "InkBox.h"
+#include "MenuAction.h"
 #include "Window1Fixture.h"
 
 #include "Application.h"
@@ -57,10 +59,7 @@ protected:
     // "About ..." chosen on the main window's menu bar.
     void chooseAboutItem() const
     {
-        auto* action = main->host().findChild<QAction*>(QStringLiteral("aboutItem"));
-        if (!action)
-            throw std::runtime_error("the main window has no About ... item");
-        action->trigger();
+        menuAction(*main, "aboutItem").trigger();
         settle();
     }
 
@@ -76,18 +75,6 @@ protected:
     {
         window.host().close();
         settle();
-    }
-
-    // The smallest rectangle round every pixel darker than mid-grey: the ink
-    // of the text on a label.
-    static QRect inkBox(const QImage& image)
-    {
-        QRect box;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qGray(image.pixel(x, y)) < 160)
-                    box |= QRect(x, y, 1, 1);
-        return box;
     }
 
     Ref<Window1> main;

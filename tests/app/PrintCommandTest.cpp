@@ -4,6 +4,8 @@
 // installed the page goes to a PDF file in the home folder, which the tests
 // point at a folder of their own.
 #include "DialogAnswer.h"
+#include "MenuAction.h"
+#include "PrintingSupport.h"
 #include "Window1Fixture.h"
 
 #include "Application.h"
@@ -51,21 +53,12 @@ struct PrinterStart {
     }
 };
 
-void chooseOrientation(QDialog& dialog, const char* name)
-{
-    auto* button = dialog.findChild<QRadioButton*>(QString::fromLatin1(name));
-    ASSERT_NE(button, nullptr) << "the page-setup dialog has no " << name << " choice";
-    button->click();
-}
-
 class PrintCommandTest : public Window1Fixture {
 protected:
     void SetUp() override
     {
         Window1Fixture::SetUp();
         ASSERT_TRUE(home.isValid());
-        oldHome = qgetenv("HOME");
-        qputenv("HOME", home.path().toLocal8Bit());
         QCoreApplication::setApplicationName(QString::fromUtf8(Startup::ProductName));
         window = openMainWindowWithMenuBar();
     }
@@ -74,18 +67,11 @@ protected:
     {
         window = nullptr;
         Window1Fixture::TearDown();
-        qputenv("HOME", oldHome);
     }
 
     QString pdfFile() const { return home.filePath(QStringLiteral("Sarvik Diagram.pdf")); }
 
-    QAction& menuAction(const char* itemName) const
-    {
-        auto* action = window->host().findChild<QAction*>(QString::fromLatin1(itemName));
-        if (!action)
-            throw std::runtime_error(std::string("no menu action ") + itemName);
-        return *action;
-    }
+    QAction& menuAction(const char* itemName) const { return ::menuAction(*window, itemName); }
 
     static int pageCount(const QString& file)
     {
@@ -109,16 +95,9 @@ protected:
     }
 
 
-    QTemporaryDir home;
-    QByteArray oldHome;
+    TemporaryHome home;
     Ref<Window1> window;
 };
-
-QPageLayout letterLandscape()
-{
-    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
-                       QPageLayout::Millimeter);
-}
 
 TEST_F(PrintCommandTest, PrintBeforeAnyPageSetupStartsFromTheDefaultsAndPrintsOnePage)
 {

@@ -7,6 +7,7 @@
 //
 // Prints the seed, the number of actions and the time taken; on the first
 // broken rule prints the action and the ones before it and ends with exit code 1.
+#include "MouseMove.h"
 #include "ClickIndicator.h"
 #include "DialogAnswer.h"
 #include "GlobalsState.h"
@@ -303,9 +304,7 @@ private:
     QPoint inWindow(QPoint onCanvas) const { return canvas_->mapTo(&window_->host(), onCanvas); }
     void move(QPoint at, Qt::MouseButtons held)
     {
-        QMouseEvent event(QEvent::MouseMove, QPointF(at), canvas_->mapToGlobal(QPointF(at)), Qt::NoButton, held,
-                          Qt::NoModifier);
-        QApplication::sendEvent(canvas_, &event);
+        sendMouseMove(*canvas_, at, held);
     }
 
     static std::string at(QPoint p) { return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")"; }

@@ -2,6 +2,7 @@
 // the real main window: a press in the small square around the origin drags
 // the diagram, any other press marks an event until the release; the cursor
 // shows which one a press would start.
+#include "MouseMove.h"
 #include "ClickIndicator.h"
 #include "DialogAnswer.h"
 #include "Window1ControlsFixture.h"
@@ -39,9 +40,7 @@ protected:
 
     void send(QPoint at, Qt::MouseButtons held)
     {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), canvas->mapToGlobal(QPointF(at)), Qt::NoButton, held,
-                         Qt::NoModifier);
-        QApplication::sendEvent(canvas, &move);
+        sendMouseMove(*canvas, at, held);
     }
 
     // The cursor the canvas itself holds; Qt::BitmapCursor stands for none set.

@@ -1,6 +1,7 @@
 // The window machinery: the registry of open windows, controls by name,
 // placement inside group boxes, radio groups, tab order, canvas mouse events,
 // repaints and cursors, on real widgets.
+#include "MouseMove.h"
 #include "ClickIndicator.h"
 #include "TestWindow.h"
 
@@ -378,8 +379,7 @@ protected:
     // A move with no button held, as the pointer passing over the canvas.
     void hover(QPoint at)
     {
-        QMouseEvent move(QEvent::MouseMove, at, canvas().mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&canvas(), &move);
+        sendMouseMove(canvas(), at);
     }
 
     std::shared_ptr<TestWindow> window;
@@ -514,9 +514,7 @@ TEST_F(WindowTest, OnlyTheLeftButtonPressesDragsAndReleasesOnEveryMouseControl)
         for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
             log.clear();
             QTest::mousePress(&widget, button, {}, QPoint(5, 5));
-            QMouseEvent drag(QEvent::MouseMove, QPointF(8, 8), widget.mapToGlobal(QPointF(8, 8)), Qt::NoButton, button,
-                             Qt::NoModifier);
-            QApplication::sendEvent(&widget, &drag);
+            sendMouseMove(widget, QPointF(8, 8), button);
             QTest::mouseRelease(&widget, button, {}, QPoint(8, 8));
             EXPECT_TRUE(log.empty()) << name << " button " << button << ": " << testing::PrintToString(log);
         }
