@@ -9,6 +9,7 @@
 // (bench/run measures start-up under Xvfb and hands it in for the table.)
 #include "CanvasPaintCounter.h"
 #include "Globals.h"
+#include "HeadlessQt.h"
 #include "MouseMove.h"
 #include "ScreenGraphics.h"
 #include "RecordingGraphics.h"
@@ -225,8 +226,7 @@ void printTable(const Interleaved& bench, const Options& options, int batch, con
 int main(int argc, char** argv)
 {
     const Options options = parse(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseOffscreenUnlessSet();
     qInstallMessageHandler(quietMessages);
 
     const int batch = options.batch; // even: every step forward is followed by one back

@@ -11,6 +11,7 @@
 #include "ClickIndicator.h"
 #include "DialogAnswer.h"
 #include "GlobalsState.h"
+#include "HeadlessQt.h"
 #include "ReadOuts.h"
 
 #include "Application.h"
@@ -562,8 +563,7 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietMessages);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseOffscreenUnlessSet();
     std::uint64_t seed = 1;
     long actions = 1000;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -574,6 +574,6 @@ int main(int argc, char** argv)
             actions = std::strtol(argv[i + 1], nullptr, 10);
     }
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    useProgramStyle();
     return run(seed, actions);
 }
