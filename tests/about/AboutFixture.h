@@ -2,12 +2,12 @@
 // The open main window with its menu bar, for tests of the About window and
 // its two callers; a watch on error reports, since a handler that threw would
 // otherwise leave only a line on standard error.
+#include "ErrorReportWatch.h"
 #include "InkBox.h"
 #include "MenuAction.h"
 #include "Window1Fixture.h"
 
 #include "Application.h"
-#include "ErrorReport.h"
 #include "Startup.h"
 #include "Window2.h"
 
@@ -26,7 +26,6 @@ protected:
     void SetUp() override
     {
         Window1Fixture::SetUp();
-        ErrorReport::setObserver([this](const std::string& text) { errorReports.push_back(text); });
         main = openMainWindowWithMenuBar();
     }
 
@@ -34,8 +33,7 @@ protected:
     {
         main = nullptr;
         Window1Fixture::TearDown();
-        ErrorReport::setObserver(nullptr);
-        EXPECT_TRUE(errorReports.empty()) << "first report: " << errorReports.front();
+        EXPECT_TRUE(errors.reports.empty()) << "first report: " << errors.reports.front();
     }
 
     // The open About windows, as the runtime keeps them.
@@ -78,5 +76,5 @@ protected:
     }
 
     Ref<Window1> main;
-    std::vector<std::string> errorReports;
+    ErrorReportWatch errors;
 };

@@ -10,6 +10,7 @@
 #include "MouseMove.h"
 #include "ClickIndicator.h"
 #include "DialogAnswer.h"
+#include "ErrorReportWatch.h"
 #include "GlobalsState.h"
 #include "HeadlessQt.h"
 #include "ReadOuts.h"
@@ -509,8 +510,7 @@ void check(const Window1& w, const Seen& before, Touches touched, std::vector<st
 
 int run(std::uint64_t seed, long actions)
 {
-    std::vector<std::string> reports;
-    ErrorReport::setObserver([&](const std::string& text) { reports.push_back(text); });
+    ErrorReportWatch errors;
     resetGlobals();
     Startup::EarlyStartup();
     Ref<Window1> window = Window1::instance();
@@ -531,8 +531,8 @@ int run(std::uint64_t seed, long actions)
         try {
             const Touches touched = user.act();
             QCoreApplication::processEvents();
-            if (!reports.empty())
-                throw Failure{"an error reached the report: " + reports.front()};
+            if (!errors.reports.empty())
+                throw Failure{"an error reached the report: " + errors.reports.front()};
             check(*window, before, touched, panels, user);
         } catch (const Failure& failure) {
             std::printf("seed %llu: action %ld broke a rule: %s\nthe last actions:\n",
@@ -544,7 +544,6 @@ int run(std::uint64_t seed, long actions)
     }
     std::printf("seed %llu: %ld actions in %.1f s, every rule held\n", static_cast<unsigned long long>(seed),
                 actions, double(clock.elapsed()) / 1000.0);
-    ErrorReport::setObserver(nullptr);
     return 0;
 }
 

@@ -1,21 +1,16 @@
 #pragma once
 // The open main window for tests that drive its controls, with a count of the
-// canvas's paints and a watch on error reports: a handler that threw would
-// otherwise leave only a line on standard error.
+// canvas's paints and a watch on error reports.
 #include "CanvasPaintCounter.h"
+#include "ErrorReportWatch.h"
 #include "Window1Fixture.h"
 
-#include "ErrorReport.h"
-
 #include <memory>
-#include <string>
-#include <vector>
 
 class Window1ControlsFixture : public OpenWindow1Fixture {
 protected:
     void SetUp() override
     {
-        ErrorReport::setObserver([this](const std::string& text) { errorReports.push_back(text); });
         OpenWindow1Fixture::SetUp();
         paintCounter = std::make_unique<CanvasPaintCounter>(window->Canvas1()->widget());
     }
@@ -24,8 +19,7 @@ protected:
     {
         paintCounter.reset();
         OpenWindow1Fixture::TearDown();
-        ErrorReport::setObserver(nullptr);
-        EXPECT_TRUE(errorReports.empty()) << "first report: " << errorReports.front();
+        EXPECT_TRUE(errors.reports.empty()) << "first report: " << errors.reports.front();
     }
 
     // The paints that reached the canvas since the last call.
@@ -38,5 +32,5 @@ protected:
     }
 
     std::unique_ptr<CanvasPaintCounter> paintCounter;
-    std::vector<std::string> errorReports;
+    ErrorReportWatch errors;
 };
