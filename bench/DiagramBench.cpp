@@ -7,18 +7,18 @@
 //
 // Usage: sarvik-bench [--rounds N] [--batch N] [--only TEXT] [--startup-ms MS --peak-rss-mb MB]
 // (bench/run measures start-up under Xvfb and hands it in for the table.)
-#include "CanvasPaintCounter.h"
 #include "Globals.h"
-#include "HeadlessQt.h"
-#include "MouseMove.h"
-#include "ScreenGraphics.h"
 #include "RecordingGraphics.h"
 #include "Runtime.h"
+#include "ScreenGraphics.h"
 #include "Startup.h"
 #include "Window1.h"
-#include "WindowSettle.h"
 
+#include "CanvasPaintCounter.h"
+#include "HeadlessQt.h"
 #include "Interleaved.h"
+#include "MouseMove.h"
+#include "WindowSettle.h"
 
 #include <QApplication>
 #include <QImage>

@@ -17,7 +17,6 @@
 #include <QRect>
 #include <QTest>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 

@@ -7,12 +7,12 @@
 //
 // Prints the seed, the number of actions and the time taken; on the first
 // broken rule prints the action and the ones before it and ends with exit code 1.
-#include "MouseMove.h"
 #include "ClickIndicator.h"
 #include "DialogAnswer.h"
 #include "ErrorReportWatch.h"
 #include "GlobalsState.h"
 #include "HeadlessQt.h"
+#include "MouseMove.h"
 #include "ReadOuts.h"
 
 #include "Application.h"

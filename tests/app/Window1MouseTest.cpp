@@ -2,18 +2,13 @@
 // the real main window: a press in the small square around the origin drags
 // the diagram, any other press marks an event until the release; the cursor
 // shows which one a press would start.
-#include "MouseMove.h"
 #include "ClickIndicator.h"
 #include "DialogAnswer.h"
+#include "MouseMove.h"
 #include "Window1ControlsFixture.h"
-
-#include "Application.h"
-#include "Startup.h"
 
 #include <QDialog>
 #include <QMainWindow>
-
-#include <QMouseEvent>
 #include <QTest>
 
 #include <string>

@@ -3,6 +3,7 @@
 // the moment they are up; with no printers installed, Qt prints to a PDF file.
 #include "DialogAnswer.h"
 #include "PrintingSupport.h"
+
 #include "PrinterSetup.h"
 
 #include <QApplication>

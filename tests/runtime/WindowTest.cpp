@@ -1,8 +1,8 @@
 // The window machinery: the registry of open windows, controls by name,
 // placement inside group boxes, radio groups, tab order, canvas mouse events,
 // repaints and cursors, on real widgets.
-#include "MouseMove.h"
 #include "ClickIndicator.h"
+#include "MouseMove.h"
 #include "TestWindow.h"
 
 #include "Canvas.h"
