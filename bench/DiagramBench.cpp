@@ -8,14 +8,17 @@
 // Usage: sarvik-bench [--rounds N] [--batch N] [--only TEXT] [--startup-ms MS --peak-rss-mb MB]
 // (bench/run measures start-up under Xvfb and hands it in for the table.)
 #include "Globals.h"
-#include "ScreenGraphics.h"
 #include "RecordingGraphics.h"
 #include "Runtime.h"
+#include "ScreenGraphics.h"
 #include "Startup.h"
 #include "Window1.h"
-#include "WindowSettle.h"
 
+#include "CanvasPaintCounter.h"
+#include "HeadlessQt.h"
 #include "Interleaved.h"
+#include "MouseMove.h"
+#include "WindowSettle.h"
 
 #include <QApplication>
 #include <QImage>
@@ -31,21 +34,6 @@
 #include <string>
 
 namespace {
-
-// Counts the paints that reach one widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // Qt's per-window remarks of the offscreen platform would drown the table:
 // they are counted and summed up in one line at the end.
@@ -96,7 +84,7 @@ Ref<Window1> startLikeTheProgram(char** argv)
     Startup::StartRuntime(argumentCount, argv);
     Startup::EarlyStartup();
     RunFrameworkInitialization(Startup::LateStartup);
-    settleEvents();
+    settle();
     return Window1::instance();
 }
 
@@ -156,16 +144,16 @@ private:
     // Runs what the step posted (the repaint among it) and checks that the canvas painted.
     void finishStep(int paintsBefore)
     {
-        for (int tries = 0; tries < 100 && counter_.paints == paintsBefore; ++tries)
+        for (int tries = 0; tries < 100 && counter_.paints() == paintsBefore; ++tries)
             QCoreApplication::sendPostedEvents();
-        if (counter_.paints == paintsBefore)
+        if (counter_.paints() == paintsBefore)
             ++missedRepaints;
     }
 
     // One step back or ahead, alternately, so the state stays near the start.
     void keyStep(QWidget& slider)
     {
-        const int before = counter_.paints;
+        const int before = counter_.paints();
         QTest::keyClick(&slider, forward_ ? Qt::Key_Right : Qt::Key_Left);
         forward_ = !forward_;
         finishStep(before);
@@ -173,11 +161,10 @@ private:
 
     void dragStep()
     {
-        const int before = counter_.paints;
+        const int before = counter_.paints();
         const QPointF to(double(Globals::Nx + (forward_ ? 1 : -1)), double(Globals::Ny));
         forward_ = !forward_;
-        QMouseEvent move(QEvent::MouseMove, to, canvas_.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&canvas_, &move);
+        sendMouseMove(canvas_, to, Qt::LeftButton);
         finishStep(before);
     }
 
@@ -197,12 +184,12 @@ private:
             mouse_ = mouse;
         }
         forward_ = true;
-        settleEvents();
+        settle();
     }
 
     Ref<Window1> window_;
     QWidget& canvas_;
-    PaintCounter counter_;
+    CanvasPaintCounter counter_;
     QImage image_;
     ScreenCache screenCache_; // the image's own, as the canvas has one
     Mouse mouse_ = Mouse::Up;
@@ -239,8 +226,7 @@ void printTable(const Interleaved& bench, const Options& options, int batch, con
 int main(int argc, char** argv)
 {
     const Options options = parse(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseOffscreenUnlessSet();
     qInstallMessageHandler(quietMessages);
 
     const int batch = options.batch; // even: every step forward is followed by one back
@@ -253,7 +239,7 @@ int main(int argc, char** argv)
         bench.run(options.rounds, batch);
         printTable(bench, options, batch, cases);
     }
-    closeAllWindowsAndSettle();
+    closeAllWindows();
     RuntimePerformFinalizers();
     return RuntimeExit();
 }

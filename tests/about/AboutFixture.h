@@ -2,10 +2,12 @@
 // The open main window with its menu bar, for tests of the About window and
 // its two callers; a watch on error reports, since a handler that threw would
 // otherwise leave only a line on standard error.
+#include "ErrorReportWatch.h"
+#include "InkBox.h"
+#include "MenuAction.h"
 #include "Window1Fixture.h"
 
 #include "Application.h"
-#include "ErrorReport.h"
 #include "Startup.h"
 #include "Window2.h"
 
@@ -15,7 +17,6 @@
 #include <QRect>
 #include <QTest>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,19 +25,14 @@ protected:
     void SetUp() override
     {
         Window1Fixture::SetUp();
-        ErrorReport::setObserver([this](const std::string& text) { errorReports.push_back(text); });
-        // The application object carries the menu bar that the windows show.
-        if (!RuntimeAppObject())
-            Startup::EarlyStartup();
-        main = openMainWindow();
+        main = openMainWindowWithMenuBar();
     }
 
     void TearDown() override
     {
         main = nullptr;
         Window1Fixture::TearDown();
-        ErrorReport::setObserver(nullptr);
-        EXPECT_TRUE(errorReports.empty()) << "first report: " << errorReports.front();
+        EXPECT_TRUE(errors.reports.empty()) << "first report: " << errors.reports.front();
     }
 
     // The open About windows, as the runtime keeps them.
@@ -60,10 +56,7 @@ protected:
     // "About ..." chosen on the main window's menu bar.
     void chooseAboutItem() const
     {
-        auto* action = main->host().findChild<QAction*>(QStringLiteral("aboutItem"));
-        if (!action)
-            throw std::runtime_error("the main window has no About ... item");
-        action->trigger();
+        menuAction(*main, "aboutItem").trigger();
         settle();
     }
 
@@ -81,18 +74,6 @@ protected:
         settle();
     }
 
-    // The smallest rectangle round every pixel darker than mid-grey: the ink
-    // of the text on a label.
-    static QRect inkBox(const QImage& image)
-    {
-        QRect box;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qGray(image.pixel(x, y)) < 160)
-                    box |= QRect(x, y, 1, 1);
-        return box;
-    }
-
     Ref<Window1> main;
-    std::vector<std::string> errorReports;
+    ErrorReportWatch errors;
 };

@@ -154,7 +154,7 @@ TEST_F(AboutFixture, EveryTextShowsWholeInItsLabel)
     auto& link = static_cast<QLabel&>(about->StaticText2()->widget());
     EXPECT_EQ(link.text(), QStringLiteral("www.example.org")) << "not elided";
     const QFontMetrics linkMetrics(link.font());
-    const QRect linkInk = inkBox(link.grab().toImage());
+    const QRect linkInk = darkInkBox(link.grab().toImage());
     ASSERT_FALSE(linkInk.isEmpty());
     EXPECT_LT(linkInk.right(), link.width() - 1) << "the text runs into the label's edge";
     EXPECT_GE(linkInk.width(), linkMetrics.tightBoundingRect(link.text()).width() - 2);
@@ -166,7 +166,7 @@ TEST_F(AboutFixture, EveryTextShowsWholeInItsLabel)
     for (const char* line : {"Windows  64 bit  version 1.6", "Made with Qt  Feb 2020", "Sarvik Diagram authors"})
         EXPECT_LE(metrics.horizontalAdvance(QString::fromUtf8(line)), text.contentsRect().width()) << line;
     const QImage shot = text.grab().toImage();
-    const QRect ink = inkBox(shot);
+    const QRect ink = darkInkBox(shot);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_LT(ink.right(), text.width() - 1);
     EXPECT_LT(ink.bottom(), text.height() - 1) << "the last line is cut off";
@@ -175,7 +175,7 @@ TEST_F(AboutFixture, EveryTextShowsWholeInItsLabel)
     for (int y = 0; y < shot.height(); ++y) {
         bool inked = false;
         for (int x = 0; x < shot.width() && !inked; ++x)
-            inked = qGray(shot.pixel(x, y)) < 160;
+            inked = isDarkInk(shot.pixel(x, y));
         if (inked && (bands.empty() || bands.back().second != y - 1))
             bands.emplace_back(y, y);
         else if (inked)

@@ -1,9 +1,8 @@
 // The canvas's paint: a white ground, the whole diagram, and while an event
 // is marked its times and positions in both frames and its four projection
 // lines. Each drawing is compared call by call with what is expected.
+#include "RecordedCalls.h"
 #include "Window1Fixture.h"
-
-#include "RecordingGraphics.h"
 
 #include <QImage>
 
@@ -13,24 +12,8 @@
 
 namespace {
 using namespace Globals;
-using Calls = std::vector<std::string>;
-
-std::string n(std::int64_t v) { return std::to_string(v); }
-
-class CanvasPaintTest : public Window1Fixture {
+class CanvasPaintTest : public OpenWindow1Fixture {
 protected:
-    void SetUp() override
-    {
-        Window1Fixture::SetUp();
-        window = openMainWindow();
-    }
-
-    void TearDown() override
-    {
-        window = nullptr;
-        Window1Fixture::TearDown();
-    }
-
     Calls paint() const
     {
         RecordingGraphics g;
@@ -41,22 +24,15 @@ protected:
     // The white ground and the diagram as it stands now.
     static Calls groundAndDiagram()
     {
-        RecordingGraphics diagram;
-        Print(diagram);
-        Calls calls{"color 255 255 255 0", "fill 0 0 " + n(gw) + " " + n(gh)};
-        calls.insert(calls.end(), diagram.calls().begin(), diagram.calls().end());
-        return calls;
+        return concat({{colorCall({255, 255, 255}), fillCall(0, 0, gw, gh)}, printedCalls()});
     }
-
 
     void setReadOuts(const std::string& text) const
     {
-        for (const Ref<Label>& label : {window->Label2(), window->Label3(), window->Label4(), window->Label5(),
-                                        window->Label6(), window->Label7(), window->Label8(), window->Label9()})
+        for (const Ref<Label>& label : readOutLabels(*window))
             label->setCaption(text);
     }
 
-    Ref<Window1> window;
 };
 
 struct MarkedCase {

@@ -1,58 +1,16 @@
-// The whole diagram as Globals::Print draws it from the real main window:
-// circles, light cone, both systems and both objects, in that order, with the
-// object settings taken from the window's controls at the moment of the call.
+// Globals::Print on the real main window: what the drawing reads from the
+// window's check boxes and sliders comes from the right controls, clicked and
+// moved for real. The drawing itself is tested with the core.
+#include "ClickIndicator.h"
+#include "DiagramDrawings.h"
 #include "Window1Fixture.h"
 
-#include "KoordSys.h"
-#include "RecordingGraphics.h"
 #include "Thing.h"
-
-#include <QTest>
 
 #include <string>
 #include <vector>
 
 namespace {
-using Calls = std::vector<std::string>;
-
-std::string n(std::int64_t v) { return std::to_string(v); }
-
-void append(Calls& to, const Calls& more) { to.insert(to.end(), more.begin(), more.end()); }
-
-// The ten grey circles of radius 1 to 10 ticks around the origin.
-Calls circlesAround(std::int64_t nx, std::int64_t ny)
-{
-    Calls calls{"color 220 220 220 0"};
-    for (std::int64_t i = 1; i <= 10; ++i)
-        calls.push_back("oval " + n(nx - 72 * i) + " " + n(ny - 72 * i) + " " + n(144 * i) + " " + n(144 * i));
-    return calls;
-}
-
-// The two light lines through the origin, each drawn as two halves.
-Calls lightCone(std::int64_t nx, std::int64_t ny, std::int64_t k)
-{
-    const std::string from = "line " + n(nx) + " " + n(ny) + " ";
-    return {"color 80 80 222 0",
-            "pen 1",
-            from + n(nx + 600) + " " + n(ny - k),
-            from + n(nx - 600) + " " + n(ny + k),
-            from + n(nx + k) + " " + n(ny + 600),
-            from + n(nx - k) + " " + n(ny - 600)};
-}
-
-// A coordinate system's own drawing, which its own tests pin down; here it
-// only has to appear with the right colour and tilts in the right place.
-Calls system(Color colour, double timeTilt, double spaceTilt)
-{
-    KoordSys sys;
-    sys.cl = colour;
-    sys.sinPhiTime = timeTilt;
-    sys.sinPhiSpace = spaceTilt;
-    RecordingGraphics g;
-    sys.Draw(g);
-    return g.calls();
-}
-
 struct ThingSettings {
     bool visible = false;
     bool trace = false;
@@ -76,55 +34,26 @@ Calls thing(std::int64_t index, Color colour, const ThingSettings& s)
     return g.calls();
 }
 
-const Color black = RGB(0, 0, 0);
-const Color red = RGB(255, 0, 0);
-const Color blackRod = RGB(100, 100, 100);
-const Color redRod = RGB(200, 0, 0);
+const Color blackRod = RGB(blackThingGrey.r, blackThingGrey.g, blackThingGrey.b);
+const Color redRod = RGB(redThingRed.r, redThingRed.g, redThingRed.b);
 
-class GlobalsPrintTest : public Window1Fixture {
+class GlobalsPrintTest : public OpenWindow1Fixture {
 protected:
-    void SetUp() override
-    {
-        Window1Fixture::SetUp();
-        window = openMainWindow();
-        ASSERT_TRUE(window);
-    }
-
-    void TearDown() override
-    {
-        window = nullptr;
-        Window1Fixture::TearDown();
-    }
-
-    Calls print() const
-    {
-        RecordingGraphics g;
-        Globals::Print(g);
-        return g.calls();
-    }
+    static Calls print() { return printedCalls(); }
 
     // A real click on the box, near its indicator.
     void click(const Ref<CheckBox>& box) const
     {
         const bool before = box->Value();
-        QTest::mouseClick(&box->widget(), Qt::LeftButton, {}, QPoint(8, 10));
+        clickIndicator(box->widget());
         ASSERT_NE(box->Value(), before) << box->Name();
     }
 
-    Ref<Window1> window;
 };
 
 TEST_F(GlobalsPrintTest, WithTheStartValuesCirclesAndBothSystemsOnly)
 {
-    const Calls blackSys = system(black, 0.6, 0);
-    const Calls redSys = system(red, 0, 0.6);
-    ASSERT_FALSE(blackSys.empty());
-    ASSERT_NE(blackSys, redSys);
-
-    Calls expected = circlesAround(300, 400);
-    append(expected, blackSys);
-    append(expected, redSys);
-    EXPECT_EQ(print(), expected);
+    EXPECT_EQ(print(), concat({circles({300, 400}), startSystems()}));
 
     EXPECT_EQ(Globals::myBlackSys->sinPhiTime, 0.6);
     EXPECT_EQ(Globals::myBlackSys->sinPhiSpace, 0);
@@ -134,67 +63,17 @@ TEST_F(GlobalsPrintTest, WithTheStartValuesCirclesAndBothSystemsOnly)
     EXPECT_FALSE(Globals::myRedThing->isVisible);
 }
 
-TEST_F(GlobalsPrintTest, EveryCallDrawsTheSameAgain)
+TEST_F(GlobalsPrintTest, TheLightConeBoxShowsTheConeAndClearedTakesItAway)
 {
-    const Calls first = print();
-    EXPECT_EQ(print(), first);
-}
-
-struct ConeCase {
-    double sinPhi;
-    std::int64_t nx, ny;
-    std::int64_t k;
-};
-
-class GlobalsPrintConeTest : public GlobalsPrintTest, public ::testing::WithParamInterface<ConeCase> {};
-
-TEST_P(GlobalsPrintConeTest, TheLightConeComesBetweenTheCirclesAndTheSystems)
-{
-    const ConeCase c = GetParam();
-    Globals::sinPhi = c.sinPhi;
-    Globals::Nx = c.nx;
-    Globals::Ny = c.ny;
+    const Pt origin{300, 400};
     click(window->CheckBox7());
+    EXPECT_EQ(print(), concat({circles(origin), lightCone(origin, {{{900, 100}, {-300, 700}, {600, 1000}, {0, -200}}}),
+                               startSystems()}));
 
-    Calls expected = circlesAround(c.nx, c.ny);
-    append(expected, lightCone(c.nx, c.ny, c.k));
-    append(expected, system(black, c.sinPhi, 0));
-    append(expected, system(red, 0, c.sinPhi));
-    EXPECT_EQ(print(), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Speeds, GlobalsPrintConeTest,
-                         ::testing::Values(ConeCase{0.6, 300, 400, 300}, ConeCase{0, 300, 400, 600},
-                                           ConeCase{-0.6, 300, 400, 1200}, ConeCase{0.95, 300, 400, 96},
-                                           ConeCase{-0.95, 300, 400, 3747}, ConeCase{0.6, 250, 310, 300}));
-
-TEST_F(GlobalsPrintTest, TheConeGoesAgainWhenItsBoxIsCleared)
-{
     click(window->CheckBox7());
-    click(window->CheckBox7());
-    Calls expected = circlesAround(300, 400);
-    append(expected, system(black, 0.6, 0));
-    append(expected, system(red, 0, 0.6));
-    EXPECT_EQ(print(), expected);
+    EXPECT_EQ(print(), concat({circles(origin), startSystems()}));
 }
 
-TEST_F(GlobalsPrintTest, InTheRedFrameTheSystemsSwapTheirTilts)
-{
-    Globals::ourSystem = 1;
-    Globals::sinPhi = -0.6;
-    Calls expected = circlesAround(300, 400);
-    append(expected, system(black, 0, -0.6));
-    append(expected, system(red, -0.6, 0));
-    EXPECT_EQ(print(), expected);
-
-    EXPECT_EQ(Globals::myBlackSys->sinPhiTime, 0);
-    EXPECT_EQ(Globals::myBlackSys->sinPhiSpace, -0.6);
-    EXPECT_EQ(Globals::myRedSys->sinPhiTime, -0.6);
-    EXPECT_EQ(Globals::myRedSys->sinPhiSpace, 0);
-}
-
-// Which boxes the user ticks and where the sliders stand, and what each
-// object must then be drawn with.
 struct ObjectsCase {
     const char* label;
     std::vector<const char*> boxes;
@@ -214,14 +93,7 @@ TEST_P(GlobalsPrintObjectsTest, TheObjectsFollowTheirControlsAtTheMomentOfTheCal
     window->RedLengthSlider()->setValue(c.redLength);
     window->RedPosSlider()->setValue(c.redPos);
 
-    const Calls blackThing = thing(0, blackRod, c.black);
-    const Calls redThing = thing(1, redRod, c.red);
-    Calls expected = circlesAround(300, 400);
-    append(expected, system(black, 0.6, 0));
-    append(expected, system(red, 0, 0.6));
-    append(expected, blackThing);
-    append(expected, redThing);
-    EXPECT_EQ(print(), expected);
+    EXPECT_EQ(print(), concat({circles({300, 400}), startSystems(), thing(0, blackRod, c.black), thing(1, redRod, c.red)}));
 
     const auto check = [](const Thing& drawn, const ThingSettings& want) {
         EXPECT_EQ(drawn.isVisible, want.visible);
@@ -266,16 +138,4 @@ INSTANTIATE_TEST_SUITE_P(
                     {true, true, true, 216, 1}}),
     [](const ::testing::TestParamInfo<ObjectsCase>& testInfo) { return std::string(testInfo.param.label); });
 
-TEST_F(GlobalsPrintTest, ObjectsAndConeTogetherKeepTheirOrder)
-{
-    for (const char* name : {"CheckBox1", "CheckBox4", "CheckBox7"})
-        click(window->ControlAs<CheckBox>(name));
-    Calls expected = circlesAround(300, 400);
-    append(expected, lightCone(300, 400, 300));
-    append(expected, system(black, 0.6, 0));
-    append(expected, system(red, 0, 0.6));
-    append(expected, thing(0, blackRod, {true, false, false, 144, 1}));
-    append(expected, thing(1, redRod, {true, false, false, 144, 0}));
-    EXPECT_EQ(print(), expected);
-}
 } // namespace

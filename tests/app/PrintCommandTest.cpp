@@ -4,6 +4,8 @@
 // installed the page goes to a PDF file in the home folder, which the tests
 // point at a folder of their own.
 #include "DialogAnswer.h"
+#include "MenuAction.h"
+#include "PrintingSupport.h"
 #include "Window1Fixture.h"
 
 #include "Application.h"
@@ -51,44 +53,25 @@ struct PrinterStart {
     }
 };
 
-void chooseOrientation(QDialog& dialog, const char* name)
-{
-    auto* button = dialog.findChild<QRadioButton*>(QString::fromLatin1(name));
-    ASSERT_NE(button, nullptr) << "the page-setup dialog has no " << name << " choice";
-    button->click();
-}
-
 class PrintCommandTest : public Window1Fixture {
 protected:
     void SetUp() override
     {
         Window1Fixture::SetUp();
         ASSERT_TRUE(home.isValid());
-        oldHome = qgetenv("HOME");
-        qputenv("HOME", home.path().toLocal8Bit());
         QCoreApplication::setApplicationName(QString::fromUtf8(Startup::ProductName));
-        // The application object carries the menu bar that the window shows.
-        if (!RuntimeAppObject())
-            Startup::EarlyStartup();
-        window = openMainWindow();
+        window = openMainWindowWithMenuBar();
     }
 
     void TearDown() override
     {
         window = nullptr;
         Window1Fixture::TearDown();
-        qputenv("HOME", oldHome);
     }
 
     QString pdfFile() const { return home.filePath(QStringLiteral("Sarvik Diagram.pdf")); }
 
-    QAction& menuAction(const char* itemName) const
-    {
-        auto* action = window->host().findChild<QAction*>(QString::fromLatin1(itemName));
-        if (!action)
-            throw std::runtime_error(std::string("no menu action ") + itemName);
-        return *action;
-    }
+    QAction& menuAction(const char* itemName) const { return ::menuAction(*window, itemName); }
 
     static int pageCount(const QString& file)
     {
@@ -112,25 +95,9 @@ protected:
     }
 
 
-    QTemporaryDir home;
-    QByteArray oldHome;
+    TemporaryHome home;
     Ref<Window1> window;
 };
-
-// The state a print must leave as it found it.
-struct StateSnapshot {
-    std::int64_t nx = Nx, ny = Ny, mx = Mx, my = My, system = ourSystem, time = theTime, units = stUnits;
-    double speed = sinPhi;
-    bool dragging = inKoordDragMode, projecting = inProjectingMode, setupDone = printerSetupDone;
-
-    bool operator==(const StateSnapshot&) const = default;
-};
-
-QPageLayout letterLandscape()
-{
-    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
-                       QPageLayout::Millimeter);
-}
 
 TEST_F(PrintCommandTest, PrintBeforeAnyPageSetupStartsFromTheDefaultsAndPrintsOnePage)
 {
@@ -166,14 +133,14 @@ TEST_F(PrintCommandTest, CancellingThePrinterDialogPrintsNothingAndChangesNothin
     window->Canvas1()->widget().grab();
     const std::vector<std::string> texts = readOuts(*window);
     ASSERT_EQ(texts[0], "14.00 ns");
-    const StateSnapshot before;
+    const GlobalsSnapshot before = globalsNow();
 
     DialogAnswer answer(false);
     EXPECT_FALSE(window->FilePrint_Action());
 
     EXPECT_EQ(answer.dialogClass, "QPrintDialog");
     EXPECT_FALSE(QFile::exists(pdfFile()));
-    EXPECT_TRUE(StateSnapshot{} == before);
+    EXPECT_EQ(globalsNow(), before);
     EXPECT_EQ(readOuts(*window), texts);
 }
 
@@ -252,7 +219,7 @@ TEST_F(PrintCommandTest, CtrlPPrintsThePageWithoutTheProjectionOfAMarkedEvent)
     ASSERT_TRUE(inProjectingMode);
     const std::vector<std::string> texts = readOuts(*window);
     ASSERT_EQ(texts[0], "14.00 ns");
-    const StateSnapshot before;
+    const GlobalsSnapshot before = globalsNow();
 
     PrinterStart start;
     {
@@ -262,9 +229,9 @@ TEST_F(PrintCommandTest, CtrlPPrintsThePageWithoutTheProjectionOfAMarkedEvent)
     }
     // The printer dialog took the mouse: the press ended there as a release
     // ends it, and nothing else changed.
-    StateSnapshot expected = before;
-    expected.projecting = false;
-    EXPECT_TRUE(StateSnapshot{} == expected);
+    GlobalsSnapshot expected = before;
+    expected.inProjectingMode = false;
+    EXPECT_EQ(globalsNow(), expected);
     EXPECT_EQ(readOuts(*window), texts);
     ASSERT_EQ(pageCount(pdfFile()), 1);
     const QImage marked = rendered(start.resolution);

@@ -7,8 +7,13 @@
 //
 // Prints the seed, the number of actions and the time taken; on the first
 // broken rule prints the action and the ones before it and ends with exit code 1.
+#include "ClickIndicator.h"
 #include "DialogAnswer.h"
+#include "ErrorReportWatch.h"
 #include "GlobalsState.h"
+#include "HeadlessQt.h"
+#include "MouseMove.h"
+#include "ReadOuts.h"
 
 #include "Application.h"
 #include "ErrorReport.h"
@@ -104,14 +109,12 @@ private:
             log.pop_front();
     }
 
-    static void settle() { QCoreApplication::processEvents(); }
-
     Touches clickRadio()
     {
         const bool red = pick(2);
         note(red ? "click red" : "click black");
         auto button = red ? window_->RadioButton2() : window_->RadioButton1();
-        QTest::mouseClick(&button->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 12));
+        clickIndicator(button->widget());
         return Touches::Frame;
     }
 
@@ -262,7 +265,7 @@ private:
         auto box = anyOf({window_->CheckBox1(), window_->CheckBox2(), window_->CheckBox3(), window_->CheckBox4(),
                           window_->CheckBox5(), window_->CheckBox6(), window_->CheckBox7()});
         note("click " + box->Name());
-        QTest::mouseClick(&box->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+        clickIndicator(box->widget());
         return Touches::Other;
     }
 
@@ -303,9 +306,7 @@ private:
     QPoint inWindow(QPoint onCanvas) const { return canvas_->mapTo(&window_->host(), onCanvas); }
     void move(QPoint at, Qt::MouseButtons held)
     {
-        QMouseEvent event(QEvent::MouseMove, QPointF(at), canvas_->mapToGlobal(QPointF(at)), Qt::NoButton, held,
-                          Qt::NoModifier);
-        QApplication::sendEvent(canvas_, &event);
+        sendMouseMove(*canvas_, at, held);
     }
 
     static std::string at(QPoint p) { return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")"; }
@@ -315,7 +316,7 @@ private:
         const QPoint p = onCanvas();
         note("slow click at " + at(p));
         press(p);
-        settle();
+        QCoreApplication::processEvents();
         release(p);
         return Touches::Other;
     }
@@ -342,7 +343,7 @@ private:
             text << " to " << at(to);
             move(to, Qt::LeftButton);
             if (pick(2))
-                settle();
+                QCoreApplication::processEvents();
         }
         note(text.str());
         release(to);
@@ -383,7 +384,7 @@ private:
         host.activateWindow();
         press(p);
         if (pick(2))
-            settle();
+            QCoreApplication::processEvents();
         {
             DialogAnswer answer(false);
             QTest::keyClick(&host, Qt::Key_P, Qt::ControlModifier);
@@ -421,15 +422,6 @@ struct Seen {
         return {sinPhi, w.SpeedSlider()->Value(), ourSystem, w.TextField1()->Text()};
     }
 };
-
-std::vector<std::string> readOuts(const Window1& w)
-{
-    std::vector<std::string> texts;
-    for (const Ref<Label>& label : {w.Label2(), w.Label3(), w.Label4(), w.Label5(), w.Label6(), w.Label7(),
-                                    w.Label8(), w.Label9()})
-        texts.push_back(label->Caption());
-    return texts;
-}
 
 // What the panels must show for the event at (Mx, My) in the present state.
 std::vector<std::string> expectedReadOuts()
@@ -518,8 +510,7 @@ void check(const Window1& w, const Seen& before, Touches touched, std::vector<st
 
 int run(std::uint64_t seed, long actions)
 {
-    std::vector<std::string> reports;
-    ErrorReport::setObserver([&](const std::string& text) { reports.push_back(text); });
+    ErrorReportWatch errors;
     resetGlobals();
     Startup::EarlyStartup();
     Ref<Window1> window = Window1::instance();
@@ -540,8 +531,8 @@ int run(std::uint64_t seed, long actions)
         try {
             const Touches touched = user.act();
             QCoreApplication::processEvents();
-            if (!reports.empty())
-                throw Failure{"an error reached the report: " + reports.front()};
+            if (!errors.reports.empty())
+                throw Failure{"an error reached the report: " + errors.reports.front()};
             check(*window, before, touched, panels, user);
         } catch (const Failure& failure) {
             std::printf("seed %llu: action %ld broke a rule: %s\nthe last actions:\n",
@@ -553,7 +544,6 @@ int run(std::uint64_t seed, long actions)
     }
     std::printf("seed %llu: %ld actions in %.1f s, every rule held\n", static_cast<unsigned long long>(seed),
                 actions, double(clock.elapsed()) / 1000.0);
-    ErrorReport::setObserver(nullptr);
     return 0;
 }
 
@@ -572,8 +562,7 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietMessages);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseOffscreenUnlessSet();
     std::uint64_t seed = 1;
     long actions = 1000;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -584,6 +573,6 @@ int main(int argc, char** argv)
             actions = std::strtol(argv[i + 1], nullptr, 10);
     }
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    useProgramStyle();
     return run(seed, actions);
 }

@@ -1,6 +1,7 @@
 // The read-outs show every number whole: the widest texts they can take, at
 // the ends of the canvas and of the time slider, at the smallest and the
 // largest unit step, in both frames and at both ends of the speed slider.
+#include "ClickIndicator.h"
 #include "Window1ControlsFixture.h"
 
 #include "CaptionFit.h"
@@ -22,7 +23,7 @@ protected:
     void chooseFrame(std::int64_t frame)
     {
         const Ref<RadioButton> button = frame == 0 ? window->RadioButton1() : window->RadioButton2();
-        QTest::mouseClick(&button->widget(), Qt::LeftButton, {}, QPoint(8, 10));
+        clickIndicator(button->widget());
     }
 
     // Holds the button down on the canvas until the read-outs are painted, then lets go.
@@ -82,8 +83,7 @@ TEST_F(ReadOutFitTest, EveryReadOutIsWholeAtTheEndsOfTheCanvas)
                     Nx = far.nx;
                     Ny = far.ny;
                     markEvent(far.event);
-                    for (const Ref<Label>& label : {window->Label2(), window->Label3(), window->Label4(), window->Label5(),
-                                                    window->Label6(), window->Label7(), window->Label8(), window->Label9()})
+                    for (const Ref<Label>& label : readOutLabels(*window))
                         expectWhole(*label);
                 }
             }

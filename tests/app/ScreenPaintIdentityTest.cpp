@@ -26,20 +26,8 @@
 namespace {
 using namespace Globals;
 
-class ScreenPaintIdentityTest : public Window1Fixture {
+class ScreenPaintIdentityTest : public OpenWindow1Fixture {
 protected:
-    void SetUp() override
-    {
-        Window1Fixture::SetUp();
-        window = openMainWindow();
-    }
-
-    void TearDown() override
-    {
-        window = nullptr;
-        Window1Fixture::TearDown();
-    }
-
     QRect canvasInWindow() const
     {
         QWidget& canvas = window->Canvas1()->widget();
@@ -88,7 +76,6 @@ protected:
     // that is a different picture.
     static constexpr int acceptedStep = 1;
 
-    Ref<Window1> window;
 };
 
 TEST_F(ScreenPaintIdentityTest, EveryStateGivesThePixelsOfADirectPaint)

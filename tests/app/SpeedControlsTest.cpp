@@ -2,6 +2,7 @@
 // them: clicks on the radio buttons, keys on the speed slider, typed and
 // pasted texts in the speed field. The slider stands for a / 20 - 1, a typed
 // speed v puts it at Round(20 + 19 v), and a change of frame flips the speed.
+#include "ClickIndicator.h"
 #include "Window1ControlsFixture.h"
 
 #include "NumberText.h"
@@ -17,8 +18,8 @@
 namespace {
 class SpeedControlsTest : public Window1ControlsFixture {
 protected:
-    void clickBlack() { QTest::mouseClick(&window->RadioButton1()->widget(), Qt::LeftButton, {}, QPoint(8, 10)); }
-    void clickRed() { QTest::mouseClick(&window->RadioButton2()->widget(), Qt::LeftButton, {}, QPoint(8, 10)); }
+    void clickBlack() { clickIndicator(window->RadioButton1()->widget()); }
+    void clickRed() { clickIndicator(window->RadioButton2()->widget()); }
 
     QWidget& field() { return window->TextField1()->widget(); }
     QWidget& slider() { return window->SpeedSlider()->widget(); }

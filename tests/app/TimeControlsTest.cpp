@@ -2,6 +2,7 @@
 // the sliders and clicks on the buttons and check boxes: the time read-out
 // under the time slider, "back" and "ahead", and the controls that only
 // repaint because the drawing reads them itself.
+#include "ClickIndicator.h"
 #include "Window1ControlsFixture.h"
 
 #include <QTest>
@@ -23,36 +24,24 @@ protected:
     std::string readout() const { return window->Label1()->Caption(); }
 };
 
-struct UnitStep {
-    std::int64_t xVal;
-    const char* xUnits;
-    std::int64_t yVal;
-    const char* yUnits;
-    const char* readout; // one tick of our time, 72 pixels
-};
-
+// The units of each step are the core's unit table; here the slider must
+// apply them and the read-out show one tick of our time in them.
 TEST_F(TimeControlsTest, EachUnitStepSetsTheUnitsAndShowsTheTimeInThem)
 {
-    const UnitStep steps[] = {
-        {3, " mm", 10, " ps", "10.00 ps"},   {3, " cm", 100, " ps", "100.00 ps"}, {30, " cm", 1, " ns", "1.00 ns"},
-        {3, " m", 10, " ns", "10.00 ns"},    {30, " m", 100, " ns", "100.00 ns"}, {300, " m", 1, " us", "1.00 us"},
-        {3, " km", 10, " us", "10.00 us"},   {30, " km", 100, " us", "100.00 us"}, {300, " km", 1, " ms", "1.00 ms"},
-        {3000, " km", 10, " ms", "10.00 ms"},
-    };
+    const char* const readouts[] = {"10.00 ps", "100.00 ps", "1.00 ns",   "10.00 ns", "100.00 ns",
+                                    "1.00 us",  "10.00 us",  "100.00 us", "1.00 ms",  "10.00 ms"};
     Slider& units = *window->UnitSlider();
     pressKey(units, Qt::Key_Home);
     for (std::int64_t step = 0; step <= 9; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         if (step > 0)
             pressKey(units, Qt::Key_Right);
-        const UnitStep& expected = steps[step];
         ASSERT_EQ(units.Value(), step);
         EXPECT_EQ(Globals::stUnits, step);
-        EXPECT_EQ(Globals::x_Val, expected.xVal);
-        EXPECT_EQ(Globals::x_units, expected.xUnits);
-        EXPECT_EQ(Globals::y_val, expected.yVal);
-        EXPECT_EQ(Globals::y_units, expected.yUnits);
-        EXPECT_EQ(readout(), expected.readout);
+        const GlobalsSnapshot shown = globalsNow();
+        Globals::calcUnits();
+        EXPECT_EQ(globalsNow(), shown) << "the units are those of the step";
+        EXPECT_EQ(readout(), readouts[step]);
         EXPECT_EQ(Globals::theTime, 72);
         EXPECT_GT(canvasPaints(), 0);
     }
@@ -169,7 +158,7 @@ TEST_F(TimeControlsTest, TheObjectControlsAndTheLightConeBoxOnlyRepaintTheCanvas
     const auto box = [](const char* name) {
         return ObjectControl{
             name,
-            [name](Window1& w) { QTest::mouseClick(&w.ControlByName(name)->widget(), Qt::LeftButton, {}, QPoint(8, 10)); },
+            [name](Window1& w) { clickIndicator(w.ControlByName(name)->widget()); },
             [name](Window1& w) { return w.ControlAs<CheckBox>(name)->Value(); }};
     };
     const auto slider = [](const char* name, Qt::Key key, std::int64_t value) {

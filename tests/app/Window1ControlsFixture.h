@@ -1,45 +1,36 @@
 #pragma once
 // The open main window for tests that drive its controls, with a count of the
-// canvas's paints and a watch on error reports: a handler that threw would
-// otherwise leave only a line on standard error.
+// canvas's paints and a watch on error reports.
 #include "CanvasPaintCounter.h"
+#include "ErrorReportWatch.h"
 #include "Window1Fixture.h"
 
-#include "ErrorReport.h"
-
 #include <memory>
-#include <string>
-#include <vector>
 
-class Window1ControlsFixture : public Window1Fixture {
+class Window1ControlsFixture : public OpenWindow1Fixture {
 protected:
     void SetUp() override
     {
-        Window1Fixture::SetUp();
-        ErrorReport::setObserver([this](const std::string& text) { errorReports.push_back(text); });
-        window = openMainWindow();
-        canvas = std::make_unique<CanvasPaintCounter>(window->Canvas1()->widget());
+        OpenWindow1Fixture::SetUp();
+        paintCounter = std::make_unique<CanvasPaintCounter>(window->Canvas1()->widget());
     }
 
     void TearDown() override
     {
-        canvas.reset();
-        window = nullptr;
-        Window1Fixture::TearDown();
-        ErrorReport::setObserver(nullptr);
-        EXPECT_TRUE(errorReports.empty()) << "first report: " << errorReports.front();
+        paintCounter.reset();
+        OpenWindow1Fixture::TearDown();
+        EXPECT_TRUE(errors.reports.empty()) << "first report: " << errors.reports.front();
     }
 
     // The paints that reached the canvas since the last call.
     int canvasPaints()
     {
         settle();
-        const int paints = canvas->paints();
-        canvas->reset();
+        const int paints = paintCounter->paints();
+        paintCounter->reset();
         return paints;
     }
 
-    Ref<Window1> window;
-    std::unique_ptr<CanvasPaintCounter> canvas;
-    std::vector<std::string> errorReports;
+    std::unique_ptr<CanvasPaintCounter> paintCounter;
+    ErrorReportWatch errors;
 };

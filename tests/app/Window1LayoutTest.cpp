@@ -1,6 +1,7 @@
 // The main window as built from its stored layout: every control by name with
 // its class, widget, parent, geometry, text, value, range and tab place, the
 // window's own properties, and the state right after the build.
+#include "ClickIndicator.h"
 #include "Window1Fixture.h"
 #include "Window1Layout.h"
 
@@ -386,8 +387,7 @@ TEST_F(Window1LayoutTest, AfterTheBuildTheControlsMatchTheDiagramStartValues)
         SCOPED_TRACE(box->Name());
         EXPECT_FALSE(box->Value());
     }
-    for (const auto& readout : {window->Label2(), window->Label3(), window->Label4(), window->Label5(),
-                                window->Label6(), window->Label7(), window->Label8(), window->Label9()}) {
+    for (const auto& readout : readOutLabels(*window)) {
         SCOPED_TRACE(readout->Name());
         EXPECT_EQ(readout->Caption(), "");
     }
@@ -514,10 +514,10 @@ TEST_F(Window1LayoutTest, TabMovesThroughEachGroupInTabOrder)
 TEST_F(Window1LayoutTest, TheRadioButtonsFormOneExclusiveGroup)
 {
     Ref<Window1> window = openMainWindow();
-    QTest::mouseClick(&window->RadioButton2()->widget(), Qt::LeftButton, {}, QPoint(8, 10));
+    clickIndicator(window->RadioButton2()->widget());
     EXPECT_TRUE(window->RadioButton2()->Value());
     EXPECT_FALSE(window->RadioButton1()->Value());
-    QTest::mouseClick(&window->RadioButton1()->widget(), Qt::LeftButton, {}, QPoint(8, 10));
+    clickIndicator(window->RadioButton1()->widget());
     EXPECT_TRUE(window->RadioButton1()->Value());
     EXPECT_FALSE(window->RadioButton2()->Value());
 }

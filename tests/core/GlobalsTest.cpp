@@ -7,7 +7,7 @@ namespace {
 
 // The shared state as this program finds it before main, and so before any
 // window or application object exists.
-const GlobalsSnapshot beforeMain = globalsNow();
+const GlobalsSnapshot& beforeMain = globalsAtStart;
 
 TEST(GlobalsStart, EveryValueIsInPlaceBeforeMain)
 {

@@ -10,17 +10,6 @@ namespace {
 
 using ::PrintTo;
 
-Calls drawSystem(Rgb color, double sinPhiTime, double sinPhiSpace, double surfaceHeight = 553)
-{
-    KoordSys sys;
-    sys.cl = RGB(color.r, color.g, color.b);
-    sys.sinPhiTime = sinPhiTime;
-    sys.sinPhiSpace = sinPhiSpace;
-    RecordingGraphics g(surfaceHeight);
-    sys.Draw(g);
-    return g.calls();
-}
-
 using KoordSysTest = OpenedDiagramTest;
 
 TEST_F(KoordSysTest, NewSystemHasBothAxesUntilted)
@@ -32,7 +21,7 @@ TEST_F(KoordSysTest, NewSystemHasBothAxesUntilted)
 
 TEST_F(KoordSysTest, BlackSystemWithTheStartValues)
 {
-    const Calls calls = drawSystem(black, 0.6, 0);
+    const Calls calls = drawnSystem(black, 0.6, 0);
     EXPECT_EQ(calls, expectedSystem(blackSystemAtStart()));
 
     // The outermost space ticks, pinned apart from the tick builder.
@@ -45,7 +34,7 @@ TEST_F(KoordSysTest, BlackSystemWithTheStartValues)
 
 TEST_F(KoordSysTest, RedSystemWithTheStartValues)
 {
-    const Calls calls = drawSystem(red, 0, 0.6);
+    const Calls calls = drawnSystem(red, 0, 0.6);
     EXPECT_EQ(calls, expectedSystem(redSystemAtStart()));
 
     // Topmost tick first: ticks above the origin carry positive times.
@@ -79,7 +68,7 @@ TEST_P(KoordSysDraw, DrawsAxesTicksAndLabels)
     Globals::Ny = c.Ny;
     const SystemDrawing expected{red,         {c.Nx, c.Ny},        c.timeAxis,  c.sinPhiTime == 0,
                                  c.timeLabel, c.spaceAxis, c.sinPhiSpace == 0, c.spaceLabel};
-    EXPECT_EQ(drawSystem(red, c.sinPhiTime, c.sinPhiSpace), expectedSystem(expected));
+    EXPECT_EQ(drawnSystem(red, c.sinPhiTime, c.sinPhiSpace), expectedSystem(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,7 +108,7 @@ TEST_F(KoordSysTest, TickTextsFollowTheUnitStep)
     Globals::calcUnits();
     const SystemDrawing untilted{black, {300, 400}, {{300, 1400}, {300, -600}}, true, {303, 8},
                                  {{-700, 400}, {1300, 400}}, true, {606, 394}};
-    const Calls calls = drawSystem(black, 0, 0);
+    const Calls calls = drawnSystem(black, 0, 0);
     EXPECT_EQ(calls, expectedSystem(untilted, {3000, " km", 10, " ms"}));
     EXPECT_NE(std::find(calls.begin(), calls.end(), "string \"100 ms \" 306 -320 0"), calls.end());
     EXPECT_NE(std::find(calls.begin(), calls.end(), "string \"-30000 km \" -420 414 0"), calls.end());
@@ -128,7 +117,7 @@ TEST_F(KoordSysTest, TickTextsFollowTheUnitStep)
 // A printer page is taller than the canvas; the labels still go by gw and gh.
 TEST_F(KoordSysTest, LabelsArePlacedAgainstTheCanvasNotTheSurface)
 {
-    EXPECT_EQ(drawSystem(red, 0, 0.6, 3000), expectedSystem(redSystemAtStart()));
+    EXPECT_EQ(drawnSystem(red, 0, 0.6, 3000), expectedSystem(redSystemAtStart()));
 }
 
 } // namespace

@@ -6,12 +6,9 @@
 #include "Slider.h"
 #include "Thing.h"
 #include "Window.h"
-
-#include <QCoreApplication>
-#include <QEvent>
+#include "WindowSettle.h"
 
 #include <array>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,8 +69,7 @@ protected:
             window_->Close();
         window_.reset();
         // Let the closed window and its Qt host go before the next test.
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
         DiagramTest::TearDown();
     }
 
@@ -86,12 +82,7 @@ protected:
     void check(const char* name, bool on = true) { window_->ControlAs<CheckBox>(name)->setValue(on); }
     void slide(const char* name, std::int64_t value) { window_->ControlAs<Slider>(name)->setValue(value); }
 
-    Calls print()
-    {
-        RecordingGraphics g;
-        Globals::Print(g);
-        return g.calls();
-    }
+    static Calls print() { return printedCalls(); }
 
     std::shared_ptr<MainWindowStandIn> window_;
 };
@@ -175,37 +166,10 @@ protected:
     }
 };
 
-// The ten grey circles around the origin, with no pen of their own.
-Calls circles(Pt origin)
-{
-    Calls calls{colorCall({220, 220, 220})};
-    for (std::int64_t i = 1; i <= 10; ++i)
-        calls.push_back(ovalCall(origin.x - 72 * i, origin.y - 72 * i, 144 * i, 144 * i));
-    return calls;
-}
-
-Calls startSystems()
-{
-    Calls calls = expectedSystem(blackSystemAtStart());
-    append(calls, expectedSystem(redSystemAtStart()));
-    return calls;
-}
-
-// Both systems with the given tilts, as their own drawing (tested on its own) makes them.
+// Both systems with the given tilts, as their own drawing makes them.
 Calls systemsTilted(double blackTime, double blackSpace, double redTime, double redSpace)
 {
-    RecordingGraphics g;
-    KoordSys blackSys;
-    blackSys.cl = RGB(0, 0, 0);
-    blackSys.sinPhiTime = blackTime;
-    blackSys.sinPhiSpace = blackSpace;
-    blackSys.Draw(g);
-    KoordSys redSys;
-    redSys.cl = RGB(255, 0, 0);
-    redSys.sinPhiTime = redTime;
-    redSys.sinPhiSpace = redSpace;
-    redSys.Draw(g);
-    return g.calls();
+    return concat({drawnSystem(black, blackTime, blackSpace), drawnSystem(red, redTime, redSpace)});
 }
 
 TEST_F(PrintTest, StartValuesDrawCirclesAndBothSystemsOnly)
@@ -283,9 +247,7 @@ TEST_P(PrintLightCone, DrawsFourLinesFromTheOriginBeneathTheSystems)
     check("CheckBox7");
 
     Calls expected = circles(c.origin);
-    append(expected, {colorCall({80, 80, 222}), penCall(1)});
-    for (const Pt& end : c.ends)
-        expected.push_back(lineCall(c.origin, end));
+    append(expected, lightCone(c.origin, c.ends));
     append(expected, systemsTilted(c.sinPhi, 0, 0, c.sinPhi));
     EXPECT_EQ(print(), expected);
 }
@@ -327,14 +289,6 @@ TEST_P(PrintObjects, FollowTheirControls)
     EXPECT_EQ(print(), expected);
 }
 
-Calls concat(std::initializer_list<Calls> parts)
-{
-    Calls all;
-    for (const Calls& part : parts)
-        append(all, part);
-    return all;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintObjects,
     ::testing::Values(
@@ -370,9 +324,28 @@ TEST_F(PrintTest, EachCallReadsTheControlsAfresh)
     slide("RedPosSlider", 0);
     const Calls calls = print();
     ASSERT_GE(calls.size(), 12u);
-    EXPECT_EQ(calls[11], colorCall({80, 80, 222}));
+    EXPECT_EQ(calls[11], colorCall(lightConeBlue));
     const Calls redObject(calls.end() - 4, calls.end());
     EXPECT_EQ(redObject, (Calls{penCall(2), colorCall(redThingRed), "line 313 342 343 342", penCall(1)}));
+}
+
+TEST_F(PrintTest, EveryCallDrawsTheSameAgain)
+{
+    check("CheckBox1");
+    check("CheckBox7");
+    const Calls first = print();
+    EXPECT_EQ(print(), first);
+}
+
+TEST_F(PrintTest, ObjectsAndConeTogetherKeepTheirOrder)
+{
+    for (const char* name : {"CheckBox1", "CheckBox4", "CheckBox7"})
+        check(name);
+    const Pt origin{300, 400};
+    EXPECT_EQ(print(), concat({circles(origin), lightCone(origin, {{{900, 100}, {-300, 700}, {600, 1000}, {0, -200}}}),
+                               startSystems(),
+                               expectedThing({blackThingGrey, {{300, 310}, {444, 418}}, std::nullopt, std::nullopt}),
+                               expectedThing({redThingRed, {{343, 342}, {523, 342}}, std::nullopt, std::nullopt})}));
 }
 
 } // namespace

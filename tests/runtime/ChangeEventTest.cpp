@@ -2,6 +2,7 @@
 // raises the control's change event, whose handler runs to its end before the
 // setter returns, also nested; a stored layout raises nothing; user actions
 // raise the control's event.
+#include "ClickIndicator.h"
 #include "TestWindow.h"
 
 #include "CheckBox.h"
@@ -25,12 +26,7 @@ namespace {
 using K = ControlKind;
 using Log = std::vector<std::string>;
 
-constexpr WindowRecord testRecord{.width = 400,
-                                  .height = 300,
-                                  .title = "change events",
-                                  .placement = WindowPlacement::Default,
-                                  .visible = true,
-                                  .menuBarVisible = false};
+constexpr WindowRecord testRecord = testWindowRecord("change events", 400, 300);
 
 // Every record carries a value that differs from the widget's default, and
 // every control has its change and action events connected.
@@ -188,15 +184,15 @@ protected:
 
 TEST_F(UserActionTest, ClickOnACheckBoxRaisesActionWithTheNewValue)
 {
-    QTest::mouseClick(&widget("Check1"), Qt::LeftButton, {}, QPoint(8, 10));
-    QTest::mouseClick(&widget("Check1"), Qt::LeftButton, {}, QPoint(8, 10));
+    clickIndicator(widget("Check1"));
+    clickIndicator(widget("Check1"));
     EXPECT_EQ(log, (Log{"Check1 Action off", "Check1 Action on"}));
 }
 
 TEST_F(UserActionTest, ClickOnARadioButtonRaisesActionAlsoWhenItIsSelectedAlready)
 {
-    QTest::mouseClick(&widget("Radio1"), Qt::LeftButton, {}, QPoint(8, 12));
-    QTest::mouseClick(&widget("Radio1"), Qt::LeftButton, {}, QPoint(8, 12));
+    clickIndicator(widget("Radio1"));
+    clickIndicator(widget("Radio1"));
     EXPECT_EQ(log, (Log{"Radio1 Action on", "Radio1 Action on"}));
     EXPECT_FALSE(window->control<RadioButton>("Radio2").Value());
 }

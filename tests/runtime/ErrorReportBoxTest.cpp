@@ -2,6 +2,7 @@
 // box waits for a running paint to end, and none is built once memory has run
 // out or the event loop is gone. Each test ends the event loop for good, so
 // each runs in a process of its own (see CMakeLists.txt).
+#include "RunEventLoop.h"
 #include "TestWindow.h"
 
 #include "Canvas.h"
@@ -19,9 +20,6 @@
 #include <vector>
 
 namespace {
-// Ends a loop that nothing else ended, so a failing test cannot hang.
-constexpr int notQuit = 99;
-
 struct BoxSeen {
     std::string text;
     bool canvasPainting = false;
@@ -39,12 +37,6 @@ protected:
     {
         ErrorReport::setBoxShower(nullptr);
         closeAllWindows();
-    }
-
-    static void runEventLoop()
-    {
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(notQuit); });
-        RuntimeRun();
     }
 
     std::vector<BoxSeen> boxes;
@@ -93,8 +85,7 @@ TEST_F(ErrorReportBoxTest, ErrorInAPaintShowsItsBoxOnceThePaintHasEnded)
 {
     auto window = TestWindow::open(
         "Test.PaintError",
-        {.width = 200, .height = 150, .title = "paint error", .placement = WindowPlacement::Default, .visible = true,
-         .menuBarVisible = false},
+        testWindowRecord("paint error", 200, 150),
         {{.kind = ControlKind::Canvas, .name = "Canvas1", .parent = nullptr, .left = 0, .top = 0, .width = 200, .height = 150}},
         {TestWindow::connect<Event::Paint>("Canvas1")});
     int paints = 0;

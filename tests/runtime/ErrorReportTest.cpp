@@ -1,6 +1,7 @@
 // A nil object that is used raises NilObjectException, and an exception that
 // escapes program code called from Qt reaches the error report instead of
 // crashing or unwinding through Qt.
+#include "ErrorReportWatch.h"
 #include "TestWindow.h"
 
 #include "Canvas.h"
@@ -21,12 +22,7 @@
 namespace {
 using K = ControlKind;
 
-constexpr WindowRecord testRecord{.width = 300,
-                                  .height = 200,
-                                  .title = "errors",
-                                  .placement = WindowPlacement::Default,
-                                  .visible = true,
-                                  .menuBarVisible = false};
+constexpr WindowRecord testRecord = testWindowRecord("errors", 300, 200);
 
 TEST(NilObjectTest, UsingAnEmptyReferenceThrowsNilObjectException)
 {
@@ -64,7 +60,6 @@ class ErrorReportTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ErrorReport::setObserver([this](const std::string& text) { reports.push_back(text); });
         window = TestWindow::open("Test.Errors", testRecord,
                                   {{.kind = K::Slider, .name = "Slider1", .parent = nullptr, .left = 10, .top = 10, .width = 150, .height = 24, .maximum = 100},
                                    {.kind = K::Canvas, .name = "Canvas1", .parent = nullptr, .left = 10, .top = 50, .width = 150, .height = 100}},
@@ -73,12 +68,11 @@ protected:
     }
     void TearDown() override
     {
-        ErrorReport::setObserver(nullptr);
         closeAllWindows();
     }
 
     std::shared_ptr<TestWindow> window;
-    std::vector<std::string> reports;
+    ErrorReportWatch errors;
 };
 
 TEST_F(ErrorReportTest, NilObjectInAChangeHandlerReachesTheReportAndTheSetterReturns)
@@ -93,13 +87,13 @@ TEST_F(ErrorReportTest, NilObjectInAChangeHandlerReachesTheReportAndTheSetterRet
 
     EXPECT_NO_THROW(slider.setValue(60));
     EXPECT_EQ(slider.Value(), 60);
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_NE(reports[0].find("NilObjectException"), std::string::npos) << reports[0];
+    ASSERT_EQ(errors.reports.size(), 1u);
+    EXPECT_NE(errors.reports[0].find("NilObjectException"), std::string::npos) << errors.reports[0];
 
     // The control keeps working and raises its event again.
     EXPECT_NO_THROW(slider.setValue(61));
     EXPECT_EQ(runs, 2);
-    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(errors.reports.size(), 2u);
 }
 
 TEST_F(ErrorReportTest, ExceptionInAMouseHandlerIsReportedWithItsMessage)
@@ -111,8 +105,8 @@ TEST_F(ErrorReportTest, ExceptionInAMouseHandlerIsReportedWithItsMessage)
     };
     QTest::mouseClick(&window->control<Canvas>("Canvas1").widget(), Qt::LeftButton, {}, QPoint(5, 5));
 
-    ASSERT_EQ(reports.size(), 1u) << "a press whose handler failed brings no MouseUp";
-    EXPECT_NE(reports[0].find("press failed"), std::string::npos) << reports[0];
+    ASSERT_EQ(errors.reports.size(), 1u) << "a press whose handler failed brings no MouseUp";
+    EXPECT_NE(errors.reports[0].find("press failed"), std::string::npos) << errors.reports[0];
 }
 
 TEST_F(ErrorReportTest, ExceptionInAPaintHandlerIsReportedAndThePaintStillEnds)
@@ -123,8 +117,8 @@ TEST_F(ErrorReportTest, ExceptionInAPaintHandlerIsReportedAndThePaintStillEnds)
     };
     const QImage shot = window->control<Canvas>("Canvas1").widget().grab().toImage();
     EXPECT_FALSE(shot.isNull());
-    ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(reports[0].rfind("NilObjectException", 0), 0u) << reports[0];
+    ASSERT_FALSE(errors.reports.empty());
+    EXPECT_EQ(errors.reports[0].rfind("NilObjectException", 0), 0u) << errors.reports[0];
 }
 
 TEST_F(ErrorReportTest, ReportNamesTheExceptionClass)

@@ -20,16 +20,20 @@
 namespace {
 using K = ControlKind;
 
-constexpr WindowRecord testRecord{.width = 400,
-                                  .height = 200,
-                                  .title = "labels",
-                                  .placement = WindowPlacement::Default,
-                                  .visible = true,
-                                  .menuBarVisible = false};
+constexpr WindowRecord testRecord = testWindowRecord("labels", 400, 200);
 
 class LabelTextTest : public testing::Test {
 protected:
     void TearDown() override { closeAllWindows(); }
+
+    // A right-aligned label as narrow as the main window's narrowest read-outs.
+    Label& openReadOut()
+    {
+        window = TestWindow::open("Test.Labels", testRecord,
+                                  {{.kind = K::Label, .name = "ReadOut", .parent = nullptr, .left = 10, .top = 10,
+                                    .width = 65, .height = 20, .alignment = TextAlignment::Right}});
+        return window->control<Label>("ReadOut");
+    }
 
     std::shared_ptr<TestWindow> window;
 };
@@ -81,10 +85,7 @@ class CaptionFitTest : public LabelTextTest, public testing::WithParamInterface<
 
 TEST_P(CaptionFitTest, TheCaptionShowsWhole)
 {
-    window = TestWindow::open("Test.Labels", testRecord,
-                              {{.kind = K::Label, .name = "ReadOut", .parent = nullptr, .left = 10, .top = 10, .width = 65,
-                                .height = 20, .alignment = TextAlignment::Right}});
-    Label& label = window->control<Label>("ReadOut");
+    Label& label = openReadOut();
     auto& shown = static_cast<QLabel&>(label.widget());
     const QFont normal = shown.font();
     label.setCaption(GetParam().caption);
@@ -113,10 +114,7 @@ INSTANTIATE_TEST_SUITE_P(ReadOuts, CaptionFitTest,
 // whole, and the next caption that fits gets the normal font back.
 TEST_F(LabelTextTest, ACaptionTooWideEvenAtTheMinimumIsShortenedInTheMiddle)
 {
-    window = TestWindow::open("Test.Labels", testRecord,
-                              {{.kind = K::Label, .name = "ReadOut", .parent = nullptr, .left = 10, .top = 10, .width = 65,
-                                .height = 20, .alignment = TextAlignment::Right}});
-    Label& label = window->control<Label>("ReadOut");
+    Label& label = openReadOut();
     auto& shown = static_cast<QLabel&>(label.widget());
     const QFont normal = shown.font();
 

@@ -27,12 +27,7 @@
 namespace {
 using K = ControlKind;
 
-constexpr WindowRecord menuWindow{.width = 300,
-                                  .height = 120,
-                                  .title = "menus",
-                                  .placement = WindowPlacement::Default,
-                                  .visible = true,
-                                  .menuBarVisible = true};
+constexpr WindowRecord menuWindow = testWindowRecord("menus", 300, 120, true);
 
 // An item kind with an action of its own, to see when the kind's action runs.
 class CountingMenuItem : public MenuItem {

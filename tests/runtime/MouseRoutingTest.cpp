@@ -2,6 +2,7 @@
 // MouseDown answered true comes exactly one MouseUp, also when a modal
 // dialog, a popup or another window takes the mouse before the release; and
 // a repaint that the press asked for is painted before the MouseUp.
+#include "MouseMove.h"
 #include "TestWindow.h"
 
 #include "DialogAnswer.h"
@@ -25,12 +26,7 @@
 namespace {
 using K = ControlKind;
 
-constexpr WindowRecord record{.width = 400,
-                              .height = 300,
-                              .title = "mouse",
-                              .placement = WindowPlacement::Default,
-                              .visible = true,
-                              .menuBarVisible = false};
+constexpr WindowRecord record = testWindowRecord("mouse", 400, 300);
 
 class MouseRoutingTest : public testing::Test {
 protected:
@@ -54,12 +50,6 @@ protected:
     std::shared_ptr<TestWindow> window;
 };
 
-void moveWithoutButton(QWidget& widget, QPoint at)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(&widget, &move);
-}
 
 // Each way of losing a release, on each control that reports the mouse: the
 // MouseUp comes once, when the press is seen to have ended, and a release
@@ -85,7 +75,7 @@ TEST_F(MouseRoutingTest, EveryAcceptedPressGetsExactlyOneUpWhereverItsReleaseWen
              menu.addAction(QStringLiteral("item"));
              QTimer::singleShot(0, &menu, [&menu] { menu.close(); });
              menu.exec(widget.mapToGlobal(QPoint(20, 20)));
-             moveWithoutButton(widget, QPoint(30, 12));
+             sendMouseMove(widget, QPoint(30, 12));
          },
          {"Down", "Up", "Move"}, true},
         {"a lost mouse grab",

@@ -2,6 +2,8 @@
 // dialog that answers one page or none. The dialogs are answered by a timer
 // the moment they are up; with no printers installed, Qt prints to a PDF file.
 #include "DialogAnswer.h"
+#include "PrintingSupport.h"
+
 #include "PrinterSetup.h"
 
 #include <QApplication>
@@ -32,30 +34,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        oldHome = qgetenv("HOME");
-        qputenv("HOME", home.path().toLocal8Bit());
         // The runtime names the offered file after the product the program names.
         QCoreApplication::setApplicationName(QStringLiteral("Runtime Test Product"));
     }
-    void TearDown() override { qputenv("HOME", oldHome); }
 
     QString offeredFile() const { return home.filePath(QStringLiteral("Runtime Test Product.pdf")); }
 
-    static QPageLayout letterLandscape()
-    {
-        return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
-                           QPageLayout::Millimeter);
-    }
+    static void chooseLandscape(QDialog& dialog) { chooseOrientation(dialog, "landscape"); }
 
-    static void chooseLandscape(QDialog& dialog)
-    {
-        auto* landscape = dialog.findChild<QRadioButton*>(QStringLiteral("landscape"));
-        ASSERT_NE(landscape, nullptr) << "the page-setup dialog has no landscape choice";
-        landscape->click();
-    }
-
-    QTemporaryDir home;
-    QByteArray oldHome;
+    TemporaryHome home;
 };
 
 TEST_F(PrintingTest, PageSetupConfirmedAnswersTrueAndKeepsWhatTheUserChose)

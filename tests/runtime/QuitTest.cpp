@@ -1,6 +1,7 @@
 // Ending the program: the quit item and an unhandled error each end the
 // running event loop with their exit code. Quitting is process-wide, so each
 // test runs in a process of its own (see CMakeLists.txt).
+#include "RunEventLoop.h"
 #include "TestWindow.h"
 
 #include "ErrorReport.h"
@@ -13,21 +14,10 @@
 #include <gtest/gtest.h>
 
 namespace {
-// Ends a loop that nothing else ended, so a failing test cannot hang.
-constexpr int notQuit = 99;
-
-void runEventLoop()
-{
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(notQuit); });
-    RuntimeRun();
-}
 
 TEST(QuitMenuItem, ChosenWithoutAHandlerEndsTheEventLoopWithExitCodeZero)
 {
-    auto window = TestWindow::open("Test.Quit",
-                                   {.width = 200, .height = 100, .title = "quit", .placement = WindowPlacement::Default,
-                                    .menuBarVisible = false},
-                                   {});
+    auto window = TestWindow::open("Test.Quit", testWindowRecord("quit", 200, 100), {});
     auto quit = New<QuitMenuItem>();
     quit->Name = "FileQuit";
     quit->Text = "E&xit";

@@ -1,6 +1,8 @@
 // The window machinery: the registry of open windows, controls by name,
 // placement inside group boxes, radio groups, tab order, canvas mouse events,
 // repaints and cursors, on real widgets.
+#include "ClickIndicator.h"
+#include "MouseMove.h"
 #include "TestWindow.h"
 
 #include "Canvas.h"
@@ -28,12 +30,7 @@
 namespace {
 using K = ControlKind;
 
-constexpr WindowRecord testRecord{.width = 400,
-                                  .height = 300,
-                                  .title = "runtime test",
-                                  .placement = WindowPlacement::Default,
-                                  .visible = true,
-                                  .menuBarVisible = false};
+constexpr WindowRecord testRecord = testWindowRecord("runtime test", 400, 300);
 
 class WindowTest : public testing::Test {
 protected:
@@ -310,7 +307,7 @@ TEST_F(WindowTest, RadioButtonsAreExclusiveWithinTheirParentOnly)
     };
     ASSERT_EQ(selected(), "10101");
 
-    QTest::mouseClick(&window->control<RadioButton>("Radio2").widget(), Qt::LeftButton, {}, QPoint(8, 12));
+    clickIndicator(window->control<RadioButton>("Radio2").widget());
     EXPECT_EQ(selected(), "01101");
 
     window->control<RadioButton>("Radio4").setValue(true);
@@ -382,8 +379,7 @@ protected:
     // A move with no button held, as the pointer passing over the canvas.
     void hover(QPoint at)
     {
-        QMouseEvent move(QEvent::MouseMove, at, canvas().mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&canvas(), &move);
+        sendMouseMove(canvas(), at);
     }
 
     std::shared_ptr<TestWindow> window;
@@ -472,8 +468,7 @@ TEST_F(CanvasMouseTest, HandlerThatClosesItsOwnWindowEndsSafely)
     window.reset(); // the registry's reference is now the last one
     EXPECT_FALSE(RuntimeGetImplicitWindow("Test.Canvas"));
 
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     EXPECT_TRUE(canvasWidget.isNull()) << "the widgets go with their window";
     EXPECT_EQ(log, (std::vector<std::string>{"closing", "closed"}));
 }
@@ -519,9 +514,7 @@ TEST_F(WindowTest, OnlyTheLeftButtonPressesDragsAndReleasesOnEveryMouseControl)
         for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
             log.clear();
             QTest::mousePress(&widget, button, {}, QPoint(5, 5));
-            QMouseEvent drag(QEvent::MouseMove, QPointF(8, 8), widget.mapToGlobal(QPointF(8, 8)), Qt::NoButton, button,
-                             Qt::NoModifier);
-            QApplication::sendEvent(&widget, &drag);
+            sendMouseMove(widget, QPointF(8, 8), button);
             QTest::mouseRelease(&widget, button, {}, QPoint(8, 8));
             EXPECT_TRUE(log.empty()) << name << " button " << button << ": " << testing::PrintToString(log);
         }

@@ -6,36 +6,8 @@
 #include <cstdint>
 #include <string>
 
-// Every shared value as it is when the process starts.
-inline void resetGlobals()
-{
-    using namespace Globals;
-    Nx = 300;
-    Ny = 400;
-    gw = 0;
-    gh = 0;
-    sinPhi = 0.6;
-    ourSystem = 0;
-    theTime = 72;
-    stUnits = 3;
-    x_Val = 0;
-    x_units.clear();
-    y_val = 0;
-    y_units.clear();
-    inKoordDragMode = false;
-    inProjectingMode = false;
-    Mx = 0;
-    My = 0;
-    speedEditFlag = false;
-    myBlackSys = nullptr;
-    myRedSys = nullptr;
-    myBlackThing = nullptr;
-    myRedThing = nullptr;
-    myPrinterSetup = nullptr;
-    printerSetupDone = false;
-}
-
-// Every Globals property; the objects by identity.
+// Every Globals property. The objects are held, so that equal snapshots name
+// the same objects, never a new one that happens to reuse an old address.
 struct GlobalsSnapshot {
     std::int64_t Nx, Ny, gw, gh;
     double sinPhi;
@@ -46,7 +18,9 @@ struct GlobalsSnapshot {
     bool inKoordDragMode, inProjectingMode;
     std::int64_t Mx, My;
     bool speedEditFlag;
-    const void *blackSys, *redSys, *blackThing, *redThing, *printerSetup;
+    Ref<KoordSys> blackSys, redSys;
+    Ref<Thing> blackThing, redThing;
+    Ref<PrinterSetup> printerSetup;
     bool printerSetupDone;
 
     bool operator==(const GlobalsSnapshot&) const = default;
@@ -56,6 +30,44 @@ inline GlobalsSnapshot globalsNow()
 {
     using namespace Globals;
     return {Nx, Ny, gw, gh, sinPhi, ourSystem, theTime, stUnits, x_Val, x_units, y_val, y_units,
-            inKoordDragMode, inProjectingMode, Mx, My, speedEditFlag, myBlackSys.get(), myRedSys.get(),
-            myBlackThing.get(), myRedThing.get(), myPrinterSetup.get(), printerSetupDone};
+            inKoordDragMode, inProjectingMode, Mx, My, speedEditFlag, myBlackSys, myRedSys,
+            myBlackThing, myRedThing, myPrinterSetup, printerSetupDone};
+}
+
+inline void restoreGlobals(const GlobalsSnapshot& s)
+{
+    using namespace Globals;
+    Nx = s.Nx;
+    Ny = s.Ny;
+    gw = s.gw;
+    gh = s.gh;
+    sinPhi = s.sinPhi;
+    ourSystem = s.ourSystem;
+    theTime = s.theTime;
+    stUnits = s.stUnits;
+    x_Val = s.x_Val;
+    x_units = s.x_units;
+    y_val = s.y_val;
+    y_units = s.y_units;
+    inKoordDragMode = s.inKoordDragMode;
+    inProjectingMode = s.inProjectingMode;
+    Mx = s.Mx;
+    My = s.My;
+    speedEditFlag = s.speedEditFlag;
+    myBlackSys = s.blackSys;
+    myRedSys = s.redSys;
+    myBlackThing = s.blackThing;
+    myRedThing = s.redThing;
+    myPrinterSetup = s.printerSetup;
+    printerSetupDone = s.printerSetupDone;
+}
+
+// The state as the process found it, taken before main runs and so before any
+// test. Globals.h is included above, so its values are in place first.
+inline const GlobalsSnapshot globalsAtStart = globalsNow();
+
+// Every shared value as it is when the process starts.
+inline void resetGlobals()
+{
+    restoreGlobals(globalsAtStart);
 }

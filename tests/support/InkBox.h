@@ -27,6 +27,21 @@ inline QRect inkBox(const QImage& image, QRgb ground = qRgb(255, 255, 255), QRec
     return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// Text drawn dark on a light ground: its pixels darker than mid-grey, which
+// leaves out the faint edges that smoothing adds.
+inline bool isDarkInk(QRgb pixel) { return qGray(pixel) < 160; }
+
+// The smallest rectangle round every dark-ink pixel; empty when there is none.
+inline QRect darkInkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isDarkInk(image.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 // A white image to draw on, in the format the program renders into.
 inline QImage whiteImage(int width, int height)
 {

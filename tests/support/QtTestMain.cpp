@@ -1,15 +1,16 @@
 // Test entry for every test program that needs Qt: widgets run headless on
 // the offscreen platform unless the caller chose another.
+#include "HeadlessQt.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseOffscreenUnlessSet();
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    useProgramStyle();
     return RUN_ALL_TESTS();
 }

@@ -7,7 +7,7 @@
 #include <QEvent>
 
 // Runs pending events, also the deferred deletions that a closed window leaves.
-inline void settleEvents()
+inline void settle()
 {
     for (int round = 0; round < 3; ++round) {
         QCoreApplication::processEvents();
@@ -15,10 +15,11 @@ inline void settleEvents()
     }
 }
 
-// Closes every open window of the runtime and lets the closes finish.
-inline void closeAllWindowsAndSettle()
+// Closes every window a test left open and lets the event loop drop them, so
+// each test starts with an empty registry.
+inline void closeAllWindows()
 {
     for (const Ref<Window>& window : OpenWindows())
         window->Close();
-    settleEvents();
+    settle();
 }

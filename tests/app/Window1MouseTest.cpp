@@ -2,16 +2,13 @@
 // the real main window: a press in the small square around the origin drags
 // the diagram, any other press marks an event until the release; the cursor
 // shows which one a press would start.
+#include "ClickIndicator.h"
 #include "DialogAnswer.h"
-#include "Window1Fixture.h"
-
-#include "Application.h"
-#include "Startup.h"
+#include "MouseMove.h"
+#include "Window1ControlsFixture.h"
 
 #include <QDialog>
 #include <QMainWindow>
-
-#include <QMouseEvent>
 #include <QTest>
 
 #include <string>
@@ -20,46 +17,12 @@
 namespace {
 using namespace Globals;
 
-// Counts the paints the canvas receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& canvas) { canvas.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-class CanvasMouseTest : public Window1Fixture {
+class Window1MouseTest : public Window1ControlsFixture {
 protected:
     void SetUp() override
     {
-        Window1Fixture::SetUp();
-        window = openMainWindow();
+        Window1ControlsFixture::SetUp();
         canvas = &window->Canvas1()->widget();
-        counter = std::make_unique<PaintCounter>(*canvas);
-    }
-
-    void TearDown() override
-    {
-        counter.reset();
-        canvas = nullptr;
-        window = nullptr;
-        Window1Fixture::TearDown();
-    }
-
-    // The paints that followed the last call, once the event loop has run.
-    int paintsSinceLast()
-    {
-        settle();
-        const int paints = counter->paints;
-        counter->paints = 0;
-        return paints;
     }
 
     void press(QPoint at) { QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at); }
@@ -72,11 +35,8 @@ protected:
 
     void send(QPoint at, Qt::MouseButtons held)
     {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), canvas->mapToGlobal(QPointF(at)), Qt::NoButton, held,
-                         Qt::NoModifier);
-        QApplication::sendEvent(canvas, &move);
+        sendMouseMove(*canvas, at, held);
     }
-
 
     // The cursor the canvas itself holds; Qt::BitmapCursor stands for none set.
     Qt::CursorShape ownCursor() const
@@ -84,9 +44,7 @@ protected:
         return canvas->testAttribute(Qt::WA_SetCursor) ? canvas->cursor().shape() : Qt::BitmapCursor;
     }
 
-    Ref<Window1> window;
     QWidget* canvas = nullptr;
-    std::unique_ptr<PaintCounter> counter;
 };
 
 const std::vector<std::string> defaultEventTexts{"14.00 ns", "3.00 m", "10.00 ns", "0.60 m",
@@ -103,13 +61,13 @@ const PressCase pressCases[] = {
     {{308, 400}, false}, {{300, 392}, false}, {{292, 400}, false}, {{300, 408}, false}, {{308, 408}, false},
 };
 
-TEST_F(CanvasMouseTest, APressInsideTheOriginSquareStartsADragAnyOtherMarksAnEvent)
+TEST_F(Window1MouseTest, APressInsideTheOriginSquareStartsADragAnyOtherMarksAnEvent)
 {
     for (const PressCase& c : pressCases) {
         SCOPED_TRACE(testing::Message() << "press at " << c.at.x() << ", " << c.at.y());
         Mx = 11;
         My = 22;
-        paintsSinceLast();
+        canvasPaints();
 
         press(c.at);
 
@@ -117,18 +75,18 @@ TEST_F(CanvasMouseTest, APressInsideTheOriginSquareStartsADragAnyOtherMarksAnEve
         EXPECT_EQ(inProjectingMode, !c.dragsOrigin);
         EXPECT_EQ(Mx, c.dragsOrigin ? 11 : c.at.x());
         EXPECT_EQ(My, c.dragsOrigin ? 22 : c.at.y());
-        EXPECT_EQ(paintsSinceLast(), c.dragsOrigin ? 0 : 1);
+        EXPECT_EQ(canvasPaints(), c.dragsOrigin ? 0 : 1);
 
         release(c.at);
         EXPECT_FALSE(inKoordDragMode);
         EXPECT_FALSE(inProjectingMode);
-        EXPECT_EQ(paintsSinceLast(), c.dragsOrigin ? 0 : 1);
+        EXPECT_EQ(canvasPaints(), c.dragsOrigin ? 0 : 1);
         EXPECT_EQ(Nx, 300);
         EXPECT_EQ(Ny, 400);
     }
 }
 
-TEST_F(CanvasMouseTest, EveryPressIsAnsweredSoThatDragAndReleaseFollow)
+TEST_F(Window1MouseTest, EveryPressIsAnsweredSoThatDragAndReleaseFollow)
 {
     ::Canvas& sender = *window->Canvas1();
     EXPECT_TRUE(window->Canvas1_MouseDown(sender, 303, 404));
@@ -145,21 +103,21 @@ TEST_F(CanvasMouseTest, EveryPressIsAnsweredSoThatDragAndReleaseFollow)
     EXPECT_FALSE(inKoordDragMode);
 
     press({372, 328});
-    paintsSinceLast();
+    canvasPaints();
     release({372, 328});
     EXPECT_FALSE(inProjectingMode) << "no release reached the window";
-    EXPECT_EQ(paintsSinceLast(), 1);
+    EXPECT_EQ(canvasPaints(), 1);
 }
 
-TEST_F(CanvasMouseTest, APressAndReleaseInTheOriginSquareWithoutMovingChangesNothing)
+TEST_F(Window1MouseTest, APressAndReleaseInTheOriginSquareWithoutMovingChangesNothing)
 {
     const std::vector<std::string> before = readOuts(*window);
-    paintsSinceLast();
+    canvasPaints();
 
     press({304, 397});
     release({304, 397});
 
-    EXPECT_EQ(paintsSinceLast(), 0);
+    EXPECT_EQ(canvasPaints(), 0);
     EXPECT_EQ(Nx, 300);
     EXPECT_EQ(Ny, 400);
     EXPECT_FALSE(inKoordDragMode);
@@ -175,7 +133,7 @@ struct DragStep {
     int paints;
 };
 
-TEST_F(CanvasMouseTest, TheDraggedOriginFollowsOnlyInsideTheBandAwayFromTheEdges)
+TEST_F(Window1MouseTest, TheDraggedOriginFollowsOnlyInsideTheBandAwayFromTheEdges)
 {
     // The canvas is 636 x 553: the band is x 21..615 and y 21..532.
     const DragStep steps[] = {
@@ -185,26 +143,26 @@ TEST_F(CanvasMouseTest, TheDraggedOriginFollowsOnlyInsideTheBandAwayFromTheEdges
     };
     press({300, 400});
     ASSERT_TRUE(inKoordDragMode);
-    paintsSinceLast();
+    canvasPaints();
 
     for (const DragStep& step : steps) {
         SCOPED_TRACE(testing::Message() << "drag to " << step.to.x() << ", " << step.to.y());
         drag(step.to);
         EXPECT_EQ(Nx, step.origin.x());
         EXPECT_EQ(Ny, step.origin.y());
-        EXPECT_EQ(paintsSinceLast(), step.paints);
+        EXPECT_EQ(canvasPaints(), step.paints);
         EXPECT_TRUE(inKoordDragMode);
         EXPECT_FALSE(inProjectingMode);
     }
 
     release({21, 21});
     EXPECT_FALSE(inKoordDragMode);
-    EXPECT_EQ(paintsSinceLast(), 0) << "each accepted drag already repainted";
+    EXPECT_EQ(canvasPaints(), 0) << "each accepted drag already repainted";
     EXPECT_EQ(Nx, 21);
     EXPECT_EQ(Ny, 21);
 }
 
-TEST_F(CanvasMouseTest, TheOriginJumpsUnderThePointerNotByTheMouseMovement)
+TEST_F(Window1MouseTest, TheOriginJumpsUnderThePointerNotByTheMouseMovement)
 {
     press({307, 407});
     drag({310, 410});
@@ -213,10 +171,10 @@ TEST_F(CanvasMouseTest, TheOriginJumpsUnderThePointerNotByTheMouseMovement)
     release({310, 410});
 }
 
-TEST_F(CanvasMouseTest, AMarkedEventStaysAtThePressPointWhileTheMouseMovesWithTheButtonHeld)
+TEST_F(Window1MouseTest, AMarkedEventStaysAtThePressPointWhileTheMouseMovesWithTheButtonHeld)
 {
     press({372, 328});
-    EXPECT_EQ(paintsSinceLast(), 1);
+    EXPECT_EQ(canvasPaints(), 1);
     EXPECT_EQ(readOuts(*window), defaultEventTexts);
 
     for (QPoint to : {QPoint(400, 300), QPoint(300, 400), QPoint(615, 532), QPoint(100, 100)}) {
@@ -227,15 +185,15 @@ TEST_F(CanvasMouseTest, AMarkedEventStaysAtThePressPointWhileTheMouseMovesWithTh
         EXPECT_EQ(Ny, 400);
         EXPECT_TRUE(inProjectingMode);
     }
-    EXPECT_EQ(paintsSinceLast(), 0);
+    EXPECT_EQ(canvasPaints(), 0);
 
     release({100, 100});
     EXPECT_FALSE(inProjectingMode);
-    EXPECT_EQ(paintsSinceLast(), 1);
+    EXPECT_EQ(canvasPaints(), 1);
     EXPECT_EQ(readOuts(*window), defaultEventTexts) << "the read-outs keep the values of the press point";
 }
 
-TEST_F(CanvasMouseTest, TheReadOutsAreEmptyUntilTheFirstMarkedEvent)
+TEST_F(Window1MouseTest, TheReadOutsAreEmptyUntilTheFirstMarkedEvent)
 {
     EXPECT_EQ(readOuts(*window), std::vector<std::string>(8));
     press({293, 393});
@@ -245,7 +203,7 @@ TEST_F(CanvasMouseTest, TheReadOutsAreEmptyUntilTheFirstMarkedEvent)
     EXPECT_EQ(readOuts(*window), std::vector<std::string>(8)) << "an origin drag marks no event";
 }
 
-TEST_F(CanvasMouseTest, WhileTheButtonIsHeldAnyRepaintRewritesTheReadOutsAfterTheReleaseNone)
+TEST_F(Window1MouseTest, WhileTheButtonIsHeldAnyRepaintRewritesTheReadOutsAfterTheReleaseNone)
 {
     press({372, 328});
     settle();
@@ -260,18 +218,18 @@ TEST_F(CanvasMouseTest, WhileTheButtonIsHeldAnyRepaintRewritesTheReadOutsAfterTh
     release({372, 328});
     settle();
     const std::vector<std::string> kept = readOuts(*window);
-    paintsSinceLast();
+    canvasPaints();
 
     window->SpeedSlider()->setValue(30);
     window->UnitSlider()->setValue(6);
-    QTest::mouseClick(&window->RadioButton2()->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 12));
+    clickIndicator(window->RadioButton2()->widget());
     ASSERT_EQ(ourSystem, 1);
 
-    EXPECT_GT(paintsSinceLast(), 0) << "the changes repaint the diagram";
+    EXPECT_GT(canvasPaints(), 0) << "the changes repaint the diagram";
     EXPECT_EQ(readOuts(*window), kept);
 }
 
-TEST_F(CanvasMouseTest, TheCursorIsTheOpenHandOverTheOriginSquareAndTheArrowElsewhere)
+TEST_F(Window1MouseTest, TheCursorIsTheOpenHandOverTheOriginSquareAndTheArrowElsewhere)
 {
     struct Modes {
         bool drag;
@@ -303,7 +261,7 @@ TEST_F(CanvasMouseTest, TheCursorIsTheOpenHandOverTheOriginSquareAndTheArrowElse
     inProjectingMode = false;
 }
 
-TEST_F(CanvasMouseTest, TheOriginSquareMovesWithTheOrigin)
+TEST_F(Window1MouseTest, TheOriginSquareMovesWithTheOrigin)
 {
     press({300, 400});
     drag({100, 150});
@@ -322,7 +280,7 @@ TEST_F(CanvasMouseTest, TheOriginSquareMovesWithTheOrigin)
     release({93, 157});
 }
 // Only the left button marks events and drags the origin.
-TEST_F(CanvasMouseTest, ARightOrMiddlePressMarksNothingAndDragsNothing)
+TEST_F(Window1MouseTest, ARightOrMiddlePressMarksNothingAndDragsNothing)
 {
     const GlobalsSnapshot before = globalsNow();
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
@@ -332,7 +290,7 @@ TEST_F(CanvasMouseTest, ARightOrMiddlePressMarksNothingAndDragsNothing)
             send(at + QPoint(40, 30), button);
             EXPECT_EQ(globalsNow(), before) << "no marked event, no moved origin";
             QTest::mouseRelease(canvas, button, Qt::NoModifier, at + QPoint(40, 30));
-            EXPECT_EQ(paintsSinceLast(), 0);
+            EXPECT_EQ(canvasPaints(), 0);
         }
     }
     EXPECT_EQ(readOuts(*window), std::vector<std::string>(8, "")) << "nothing was marked";
@@ -340,26 +298,24 @@ TEST_F(CanvasMouseTest, ARightOrMiddlePressMarksNothingAndDragsNothing)
 
 // A press and its release that arrive together (a touchpad tap) mark the
 // event as surely as a slow click: it is painted and read out.
-TEST_F(CanvasMouseTest, AQuickClickIsPaintedAndReadOut)
+TEST_F(Window1MouseTest, AQuickClickIsPaintedAndReadOut)
 {
     press({372, 328});
     release({372, 328});
     EXPECT_FALSE(inProjectingMode);
     EXPECT_EQ(readOuts(*window), defaultEventTexts);
-    EXPECT_EQ(paintsSinceLast(), 2) << "the press's paint before the release, then the release's without the lines";
+    EXPECT_EQ(canvasPaints(), 2) << "the press's paint before the release, then the release's without the lines";
 }
 
 // Holding the button on an event while a modal dialog opens: the dialog
 // takes the release, yet the press ends there; the lines go, and the next
 // press in the origin square drags only the origin.
-TEST_F(CanvasMouseTest, AReleaseTakenByAModalDialogStillEndsTheMark)
+TEST_F(Window1MouseTest, AReleaseTakenByAModalDialogStillEndsTheMark)
 {
     // The application object carries the menu bar with the Ctrl+P item.
     window = nullptr;
     closeAllWindows();
-    if (!RuntimeAppObject())
-        Startup::EarlyStartup();
-    window = openMainWindow();
+    window = openMainWindowWithMenuBar();
     canvas = &window->Canvas1()->widget();
     QMainWindow& host = window->host();
     host.activateWindow();

@@ -6,8 +6,7 @@
 #include "ControlRecord.h"
 #include "Window.h"
 #include "WindowRecord.h"
-
-#include <QCoreApplication>
+#include "WindowSettle.h"
 
 #include <functional>
 #include <memory>
@@ -89,12 +88,14 @@ private:
     std::vector<Connection> connections_;
 };
 
-// Closes every window a test left open and lets the event loop drop them, so
-// each test starts with an empty registry.
-inline void closeAllWindows()
+// The record of a visible test window of that title and content size, placed
+// where the platform puts it.
+constexpr WindowRecord testWindowRecord(const char* title, int width, int height, bool menuBarVisible = false)
 {
-    for (const auto& window : OpenWindows())
-        window->Close();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return {.width = width,
+            .height = height,
+            .title = title,
+            .placement = WindowPlacement::Default,
+            .visible = true,
+            .menuBarVisible = menuBarVisible};
 }
