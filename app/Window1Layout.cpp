@@ -188,6 +188,10 @@ void Window1::CreateControls()
 {
     CreateControls0();
     CreateControls1();
+    // The read-outs change with every step of the speed or the time; painting
+    // the group box's pixels under them themselves spares Qt repainting the box.
+    for (const Ref<Label>& readOut : {Label2(), Label3(), Label4(), Label5(), Label6(), Label7(), Label8(), Label9()})
+        readOut->paintGroundItself();
 }
 
 void Window1::CreateControls0()

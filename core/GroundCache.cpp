@@ -19,8 +19,7 @@ bool GroundCache::draw(QPainter& painter, const Ground& ground)
     const QPaintDevice* target = painter.paintEngine()->paintDevice();
     // Qt clips a stroke where it leaves the target, which changes the
     // antialiasing of the stroke's last pixels there; the image has no such
-    // edge, so it stands in only for a surface well inside its target.
-    constexpr int unclippedMargin = 16;
+    // edge nearby, so it stands in only for a surface well inside its target.
     const QRect inner = QRect(0, 0, target->width(), target->height())
                             .adjusted(unclippedMargin, unclippedMargin, -unclippedMargin, -unclippedMargin);
     if (!inner.contains(onTarget))
@@ -41,20 +40,29 @@ bool GroundCache::draw(QPainter& painter, const Ground& ground)
             return false;
         shape.ovals.push_back(oval.translated(-centre));
     }
-    if (image_.isNull() || !(shape == shape_))
-        render(shape);
+    const QPoint at(int(centre.x()), int(centre.y()));
+    if (image_.isNull() || !(shape == shape_)) {
+        // The surface and, around it, as much as the screen's target is sure
+        // to have, so the image clips no stroke nearer than the target would.
+        const QPoint margin(unclippedMargin, unclippedMargin);
+        render(shape, surface + QSize(2 * unclippedMargin, 2 * unclippedMargin), at + margin);
+        wide_ = false;
+        madeFor_ = at;
+    } else if (!wide_ && at != madeFor_) {
+        render(shape, surface * 2, QPoint(surface.width(), surface.height()));
+        wide_ = true;
+    }
 
-    // The image holds the centre at (width, height) of the surface.
-    const QPoint from(surface.width() - int(centre.x()), surface.height() - int(centre.y()));
-    painter.drawImage(QPoint(0, 0), image_, QRect(from, surface));
+    painter.drawImage(QPoint(0, 0), image_, QRect(centreInImage_ - at, surface));
     return true;
 }
 
-void GroundCache::render(const Shape& shape)
+void GroundCache::render(const Shape& shape, QSize size, QPoint centreInImage)
 {
     shape_ = shape;
+    centreInImage_ = centreInImage;
     // Opaque, so the copy is a plain copy of the rows.
-    image_ = QImage(shape.surface * 2, QImage::Format_RGB32);
+    image_ = QImage(size, QImage::Format_RGB32);
     QPainter painter(&image_);
     // The same surface as on the screen, so every rule of drawing an oval
     // applies alike; the ovals are moved by whole pixels only.
@@ -62,9 +70,8 @@ void GroundCache::render(const Shape& shape)
     g.setDrawingColor(shape.fillColor);
     g.FillRect(0, 0, image_.width(), image_.height());
     g.setDrawingColor(shape.ovalColor);
-    const QPointF centre(shape.surface.width(), shape.surface.height());
     for (const QRectF& oval : shape.ovals) {
-        const QRectF box = oval.translated(centre);
+        const QRectF box = oval.translated(centreInImage);
         g.DrawOval(box.x(), box.y(), box.width(), box.height());
     }
 }

@@ -10,10 +10,13 @@ class QPainter;
 
 // The ground of a paint: a fill of the whole surface and, over it, outlines
 // of ovals that share one centre, one colour and the surface's first pen.
-// It is drawn once into an image twice the surface's size, centred on the
-// ovals' common centre, and each later ground with the same shape is one
-// copy of the part that its centre selects, shifted by whole pixels: moving
-// the centre by whole pixels moves every antialiased pixel with it.
+// It is drawn once into an image and each later ground with the same shape is
+// one copy of the part that its centre selects, shifted by whole pixels:
+// moving the centre by whole pixels moves every antialiased pixel with it.
+// The first image covers the surface and a margin only, for the centre it was
+// made for; a ground with another centre (the origin dragged) makes the image
+// twice the surface's size, centred on the ovals' centre, which serves every centre
+// on the surface. Most sessions never move it, and start without the larger one.
 class GroundCache {
 public:
     struct Ground {
@@ -41,8 +44,16 @@ private:
         bool operator==(const Shape&) const = default;
     };
 
-    void render(const Shape& shape);
+    // Pixels around the surface within which Qt clips no stroke, on the target
+    // as in the image.
+    static constexpr int unclippedMargin = 16;
+
+    // Draws the shape's ovals into an image of the given size around the centre at centreInImage.
+    void render(const Shape& shape, QSize size, QPoint centreInImage);
 
     Shape shape_;
     QImage image_;
+    QPoint centreInImage_;
+    bool wide_ = false; // the image serves every centre on the surface
+    QPoint madeFor_;    // the centre on the surface that a narrow image serves
 };

@@ -1,14 +1,9 @@
 #include "Label.h"
 
 #include "CaptionFit.h"
-#include "MouseRoutedWidget.h"
+#include "LabelWidget.h"
 
 #include <QLabel>
-
-namespace {
-// A label that reports the mouse like any other control, for links.
-using LabelWidget = MouseRoutedWidget<QLabel>;
-} // namespace
 
 QWidget* Label::makeWidget(QWidget* parent)
 {
@@ -25,6 +20,11 @@ void Label::applySpecific(const ControlRecord& record)
     label.setTextFormat(Qt::PlainText);
     normalFont_ = label.font();
     setCaption(record.text);
+}
+
+void Label::paintGroundItself()
+{
+    widget().setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 std::string Label::Caption() const

@@ -8,6 +8,9 @@ public:
     Label() : Control(ControlKind::Label) {}
     std::string Caption() const;
     void setCaption(const std::string& caption);
+    // Paints the parent's pixels under its text itself, so that a new caption
+    // repaints the label alone; for a label that covers no other control.
+    void paintGroundItself();
 
 protected:
     QWidget* makeWidget(QWidget* parent) override;

@@ -129,6 +129,35 @@ TEST_F(ScreenPaintIdentityTest, EveryStateGivesThePixelsOfADirectPaint)
     }
 }
 
+// The ground's first image covers little more than the canvas, for the
+// origin it was made at; the first move of the origin makes the larger image
+// that serves every origin. Each paint of a cache that lives through both,
+// and the one that makes each image, shows the pixels of a direct paint.
+TEST_F(ScreenPaintIdentityTest, TheGroundMadeAtTheFirstOriginServesUntilTheOriginMoves)
+{
+    struct Origin {
+        std::int64_t x, y;
+    };
+    // The start twice, a pixel away, the corners of the drag band, the start again.
+    const Origin origins[] = {{300, 400}, {300, 400}, {301, 400}, {21, 21}, {615, 532}, {300, 400}};
+    InsetSurface surface(window->host().size(), canvasInWindow());
+    setEverything(true);
+    for (const Origin first : {Origin{300, 400}, Origin{21, 532}}) {
+        ScreenCache cache;
+        Nx = first.x;
+        Ny = first.y;
+        paintWith(surface, &cache);
+        for (const Origin origin : origins) {
+            Nx = origin.x;
+            Ny = origin.y;
+            std::ostringstream state;
+            state << "made at " << first.x << ", " << first.y << "; origin " << Nx << ", " << Ny;
+            SCOPED_TRACE(state.str());
+            expectSame(paintWith(surface, nullptr), paintWith(surface, &cache), "the paint with the kept ground");
+        }
+    }
+}
+
 // The kept image ends where the last paint began to differ from the one
 // before: after a change of the time it holds the ground, the light cone and
 // both coordinate systems. A later change of the time, of an object or of a
