@@ -144,6 +144,9 @@ std::size_t ScreenGraphics::drawGround(std::size_t end)
 
 void ScreenGraphics::applyState(std::size_t end)
 {
+    // Indexed by kind: the four setting kinds open the list of kinds.
+    static_assert(static_cast<int>(Kind::Color) == 0 && static_cast<int>(Kind::PenSize) == 1
+                  && static_cast<int>(Kind::FontName) == 2 && static_cast<int>(Kind::FontSize) == 3);
     const GraphicsCall* last[4] = {};
     for (std::size_t i = 0; i < end; ++i) {
         const Kind kind = calls_[i].kind;
