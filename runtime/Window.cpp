@@ -4,6 +4,7 @@
 #include "ControlFactory.h"
 #include "ErrorReport.h"
 #include "MenuBarView.h"
+#include "PlacedFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -188,18 +189,23 @@ void Window::Show()
 
 // Placed once, when first shown: centred on the screen, or centred over the
 // parent window (the active one, else the first one opened), as a user
-// expects of a dialog such as an About box; never off the screen's top-left.
+// expects of a dialog such as an About box; and wholly on the screen (the
+// parent's, else the primary one) wherever it fits.
 void Window::place(QMainWindow& window) const
 {
     if (placement_ == WindowPlacement::Default)
         return;
     window.adjustSize();
-    const QRect screen = window.screen()->availableGeometry();
     QWidget* parent = placement_ == WindowPlacement::ParentCentered ? parentWindow() : nullptr;
-    const QRect area = parent ? parent->frameGeometry() : screen;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(area.center());
-    window.move(std::max(frame.left(), screen.left()), std::max(frame.top(), screen.top()));
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const QRect area = parent ? parent->frameGeometry() : available;
+    // Before its first show a window's frame is not known yet: count on the
+    // one its parent has, so that the frame too ends up on the screen.
+    QSize frame = window.frameGeometry().size();
+    if (parent && frame == window.size())
+        frame += parent->frameGeometry().size() - parent->size();
+    window.move(placedFrame(frame, area, available).topLeft());
 }
 
 QWidget* Window::parentWindow() const

@@ -3,12 +3,14 @@
 // repaints and cursors, on real widgets.
 #include "ClickIndicator.h"
 #include "MouseMove.h"
+#include "QtPrintTo.h"
 #include "TestWindow.h"
 
 #include "Canvas.h"
 #include "CheckBox.h"
 #include "GroupBox.h"
 #include "Label.h"
+#include "PlacedFrame.h"
 #include "RadioButton.h"
 #include "Slider.h"
 #include "TextField.h"
@@ -285,6 +287,53 @@ TEST_F(WindowTest, PlacementCentresOnTheScreenOrOverTheParentWindow)
 
     auto other = TestWindow::open("Test.OtherMain", record(WindowPlacement::MainScreenCentered, 200, 100), {});
     EXPECT_PRED2(near, centre(*other), screenCentre) << "on the screen even while another window is active";
+}
+
+// A window centred over a parent that stands partly off the screen is moved
+// back onto the screen, as little as it takes, frame and all. The offscreen
+// platform's screen is 800 x 800 and its frames add 2 pixels on each side:
+// the 300 x 200 parent's frame is 304 x 204, the 120 x 90 window's 124 x 94.
+TEST_F(WindowTest, PlacementOverTheParentKeepsTheWindowWhollyOnTheScreen)
+{
+    const auto record = [](WindowPlacement placement, int width, int height) {
+        return WindowRecord{.width = width, .height = height, .title = "placed", .placement = placement,
+                            .visible = true, .menuBarVisible = false};
+    };
+    const struct {
+        const char* where;
+        QPoint parentAt; // the parent's frame's top-left
+        QRect expected;  // the window's frame
+    } table[] = {
+        {"inside", {100, 100}, {190, 155, 124, 94}},
+        {"past the right edge", {650, 100}, {676, 155, 124, 94}},
+        {"past the bottom edge", {100, 700}, {190, 706, 124, 94}},
+        {"past the left edge", {-250, 100}, {0, 155, 124, 94}},
+        {"past the top edge", {100, -180}, {190, 0, 124, 94}},
+        {"past the bottom right corner", {700, 720}, {676, 706, 124, 94}},
+        {"past the top left corner", {-250, -180}, {0, 0, 124, 94}},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.where);
+        auto parent = TestWindow::open("Test.Parent", record(WindowPlacement::MainScreenCentered, 300, 200), {});
+        ASSERT_EQ(parent->host().screen()->availableGeometry(), QRect(0, 0, 800, 800));
+        activate(*parent);
+        parent->host().move(row.parentAt);
+        ASSERT_EQ(parent->host().frameGeometry(), QRect(row.parentAt, QSize(304, 204)));
+
+        auto placed = TestWindow::open("Test.Placed", record(WindowPlacement::ParentCentered, 120, 90), {});
+        EXPECT_EQ(placed->host().frameGeometry(), row.expected);
+        closeAllWindows();
+    }
+}
+
+// A frame larger than the screen keeps its top-left corner, and with it its
+// title bar, on the screen, also on a screen that does not start at (0, 0).
+TEST(PlacedFrame, AFrameLargerThanTheScreenKeepsItsTopLeftOnTheScreen)
+{
+    for (const QRect screen : {QRect(0, 0, 800, 800), QRect(800, 24, 800, 776)}) {
+        SCOPED_TRACE(testing::PrintToString(screen));
+        EXPECT_EQ(placedFrame(QSize(900, 820), screen, screen), QRect(screen.topLeft(), QSize(900, 820)));
+    }
 }
 
 TEST_F(WindowTest, RadioButtonsAreExclusiveWithinTheirParentOnly)

@@ -1,12 +1,13 @@
 #pragma once
 // Where pixels are the point: the box of everything in an image that differs
 // from its ground, and pictures of text and widgets to look at.
+#include "QtPrintTo.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
 
 #include <algorithm>
-#include <ostream>
 
 // The smallest rectangle holding every pixel of `area` that is not the
 // ground colour; empty when there is none.
@@ -50,8 +51,3 @@ inline QImage whiteImage(int width, int height)
     return image;
 }
 
-// Rectangles print readably in test failures.
-inline void PrintTo(const QRect& r, std::ostream* out)
-{
-    *out << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y();
-}
