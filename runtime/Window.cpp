@@ -182,6 +182,8 @@ void Window::Show()
     QMainWindow& window = host();
     if (!window.isVisible())
         place(window);
+    // An open window that the user minimised comes back as it was, in front.
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window.show();
     window.raise();
     window.activateWindow();

@@ -14,7 +14,9 @@
 #include <QLabel>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,6 +44,28 @@ TEST_F(AboutFixture, TheButtonAndTheItemShowOneAboutWindowAndTheMainWindowStaysU
     QTest::mouseClick(&ahead, Qt::LeftButton, {}, ahead.rect().center());
     EXPECT_EQ(main->TimeSlider()->Value(), time + 1);
     EXPECT_EQ(aboutWindows().size(), 1u);
+}
+
+// A window manager may let the user minimise the About window whatever it
+// asks; asking for it again brings the same window back.
+TEST_F(AboutFixture, AMinimisedAboutWindowComesBackWhenAskedForAgain)
+{
+    Ref<Window2> about = openAbout();
+    ASSERT_TRUE(about);
+    const std::pair<const char*, std::function<void()>> askings[] = {
+        {"the button", [this] { clickAboutButton(); }},
+        {"the item", [this] { chooseAboutItem(); }},
+    };
+    for (const auto& [how, askAgain] : askings) {
+        SCOPED_TRACE(how);
+        about->host().setWindowState(Qt::WindowMinimized);
+        ASSERT_TRUE(about->host().isMinimized());
+        askAgain();
+        EXPECT_FALSE(about->host().isMinimized());
+        EXPECT_TRUE(about->host().isVisible());
+        ASSERT_EQ(aboutWindows().size(), 1u);
+        EXPECT_EQ(aboutWindows().front().get(), about.get());
+    }
 }
 
 TEST_F(AboutFixture, TheItemAloneOpensTheAboutWindowToo)
