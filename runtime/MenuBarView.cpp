@@ -46,11 +46,33 @@ QLineEdit* focusedField(QWidget* focus)
     return qobject_cast<QLineEdit*>(focus);
 }
 
-// Edit items are enabled only while their command applies to the focused field.
-void updateEnabling(QAction* action, const Ref<MenuItem>& item)
+// An item is enabled while choosing it in this window would do something: run
+// a handler the window bound to its name, run its kind's own action (quit),
+// or apply an Edit command to the focused field. Anything else is greyed, and
+// a greyed item's shortcut does nothing.
+void updateAction(const Window& window, QAction* action, const MenuItem& item)
 {
-    if (item->AutoEnable && MenuBarView::isEditCommand(item->Name))
-        action->setEnabled(MenuBarView::editCommandApplies(item->Name, QApplication::focusWidget()));
+    if (!item.AutoEnable || item.IsSeparator())
+        return;
+    action->setEnabled(window.MenuHandler(item.Name) || item.HasClassAction() ||
+                       MenuBarView::editCommandApplies(item.Name, QApplication::focusWidget()));
+}
+
+// The commands of a bar or a menu and of the menus inside it, matched to their items by name.
+void updateMenu(const Window& window, const QWidget& menuWidget, const MenuItem& parent)
+{
+    const auto actions = menuWidget.actions();
+    for (QAction* action : actions) {
+        const QMenu* menu = action->menu();
+        const QString name = menu ? menu->objectName() : action->objectName();
+        Ref<MenuItem> item = parent.Child(name.toStdString());
+        if (!item)
+            continue;
+        if (menu)
+            updateMenu(window, *menu, *item);
+        else
+            updateAction(window, action, *item);
+    }
 }
 
 QAction* makeAction(Window& window, QWidget* owner, const Ref<MenuItem>& item)
@@ -67,7 +89,6 @@ QAction* makeAction(Window& window, QWidget* owner, const Ref<MenuItem>& item)
         if (auto w = weakWindow.lock())
             MenuBarView::choose(*w, *item);
     });
-    updateEnabling(action, item);
     return action;
 }
 
@@ -96,11 +117,11 @@ void fillMenu(Window& window, QMenu* menu, const Ref<MenuItem>& parent)
             menu->addAction(makeAction(window, menu, item));
         }
     }
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, parent] {
-        const auto actions = menu->actions();
-        for (QAction* action : actions)
-            if (Ref<MenuItem> item = parent->Child(action->objectName().toStdString()))
-                updateEnabling(action, item);
+    // The focused field, and with it what the Edit commands can do, changes while the menu is shut.
+    std::weak_ptr<Window> weakWindow = window.shared_from_this();
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [weakWindow, menu, parent] {
+        if (auto w = weakWindow.lock())
+            updateMenu(*w, *menu, *parent);
     });
 }
 } // namespace
@@ -119,6 +140,13 @@ void MenuBarView::install(Window& window, const Ref<MenuBar>& bar)
         }
     }
     window.host().setMenuBar(menuBar);
+    updateEnabling(window, bar);
+}
+
+void MenuBarView::updateEnabling(const Window& window, const Ref<MenuBar>& bar)
+{
+    if (const auto* menuBar = qobject_cast<const QMenuBar*>(window.host().menuWidget()))
+        updateMenu(window, *menuBar, *bar);
 }
 
 void MenuBarView::choose(Window& window, MenuItem& item)
@@ -133,11 +161,6 @@ void MenuBarView::choose(Window& window, MenuItem& item)
         }
         item.ClassAction();
     });
-}
-
-bool MenuBarView::isEditCommand(std::string_view itemName)
-{
-    return findEditCommand(itemName) != nullptr;
 }
 
 bool MenuBarView::editCommandApplies(std::string_view itemName, QWidget* focus)

@@ -10,15 +10,19 @@ class Window;
 // Shows the application's menu tree as a window's Qt menu bar and routes a
 // chosen item: first to the handler the window bound to the item's name, then
 // to the standard Edit commands on the focused text field, then to the
-// item kind's own action.
+// item kind's own action. Each window's bar enables only the items that do
+// something when chosen there.
 class MenuBarView {
 public:
     static void install(Window& window, const Ref<MenuBar>& bar);
 
+    // Enables the items of the window's bar by what choosing them there would
+    // do now; a menu does so again each time it opens.
+    static void updateEnabling(const Window& window, const Ref<MenuBar>& bar);
+
     // Runs a chosen item as described above.
     static void choose(Window& window, MenuItem& item);
 
-    // The standard Edit commands, by item name, on a text field.
-    static bool isEditCommand(std::string_view itemName);
+    // Whether the standard Edit command of that item name applies to the focused widget.
     static bool editCommandApplies(std::string_view itemName, QWidget* focus);
 };

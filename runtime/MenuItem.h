@@ -33,6 +33,8 @@ public:
 
     // What the item's kind does when chosen and no window handled it.
     virtual void ClassAction() {}
+    // Whether ClassAction does anything.
+    virtual bool HasClassAction() const { return false; }
     virtual std::string_view KindName() const { return "MenuItem"; }
 
 private:

@@ -5,5 +5,6 @@
 class QuitMenuItem : public MenuItem {
 public:
     void ClassAction() override;
+    bool HasClassAction() const override { return true; }
     std::string_view KindName() const override { return "QuitMenuItem"; }
 };

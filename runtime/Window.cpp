@@ -87,8 +87,10 @@ void Window::ApplyLayout(const WindowRecord& record)
     host->setCentralWidget(content);
 
     if (record.menuBarVisible)
-        if (Ref<Application> app = RuntimeAppObject(); app && app->MenuBar)
-            MenuBarView::install(*this, app->MenuBar);
+        if (Ref<Application> app = RuntimeAppObject(); app && app->MenuBar) {
+            menuBar_ = app->MenuBar;
+            MenuBarView::install(*this, menuBar_);
+        }
 
     if (!record.resizeable)
         host->layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -163,6 +165,9 @@ Ref<Control> Window::ControlByName(std::string_view name) const
 void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> handler)
 {
     menuHandlers_[itemName] = std::move(handler);
+    // The item now does something in this window.
+    if (menuBar_)
+        MenuBarView::updateEnabling(*this, menuBar_);
 }
 
 const std::function<bool()>* Window::MenuHandler(std::string_view itemName) const

@@ -16,7 +16,7 @@
 
 class QMainWindow;
 class QWidget;
-class MenuBarView;
+class MenuBar;
 
 // A top-level window built by its class's steps: Layout, CreateControls,
 // AddMenuHandlers, then Open. It is registered under its class name before
@@ -86,6 +86,7 @@ private:
     std::vector<std::shared_ptr<Control>> controls_;
     std::map<std::string, std::shared_ptr<Control>, std::less<>> byName_;
     std::map<std::string, std::function<bool()>, std::less<>> menuHandlers_;
+    Ref<MenuBar> menuBar_; // the menu tree this window shows, if any
     friend class WindowHost;
     friend void RuntimeReleaseWindows();
 };
