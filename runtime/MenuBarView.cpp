@@ -15,6 +15,9 @@
 #include <functional>
 
 namespace {
+// Pixels between a menu's top border and a separator that opens the menu.
+constexpr int leadingSeparatorRoom = 4;
+
 struct EditCommand {
     std::string_view name;
     void (*perform)(QLineEdit&);
@@ -107,6 +110,10 @@ void fillMenu(Window& window, QMenu* menu, const Ref<MenuItem>& parent)
 {
     // Separators stand where the menu table puts them, also one that opens a menu.
     menu->setSeparatorsCollapsible(false);
+    // Fusion lays a menu's first entry over the menu's top border, where a
+    // separator's line would vanish: one that opens the menu gets room below it.
+    if (parent->Count() > 0 && parent->Item(0)->IsSeparator())
+        menu->setContentsMargins(0, leadingSeparatorRoom, 0, 0);
     for (std::size_t i = 0; i < parent->Count(); ++i) {
         Ref<MenuItem> item = parent->Item(i);
         if (item->IsSeparator()) {

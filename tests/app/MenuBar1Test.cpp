@@ -1,11 +1,20 @@
 // The application's menu tree: names, kinds, captions, shortcuts, separators
-// and order, built once.
+// and order, built once; and its separators as the main window shows them.
 #include "MenuBar1.h"
+
+#include "InkBox.h"
+#include "MenuAction.h"
+#include "Window1Fixture.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,5 +122,56 @@ TEST(MenuBar1Test, TheBoundNamesEachNameExactlyOneItemAndSixItemsHaveAShortcut)
         EXPECT_EQ(std::count(names.begin(), names.end(), bound), 1) << bound;
     EXPECT_EQ(shortcuts, (std::vector<std::string>{"FilePrint Ctrl+P", "EditUndo Ctrl+Z", "EditCut Ctrl+X",
                                                    "EditCopy Ctrl+C", "EditPaste Ctrl+V", "EditSelectAll Ctrl+A"}));
+}
+
+// The colour of each row from top to bottom that holds a line: more than
+// half of the row in one colour that is not the ground.
+std::vector<QRgb> lineRows(const QImage& image, QRgb ground, int top, int bottom)
+{
+    std::vector<QRgb> lines;
+    for (int y = top; y <= bottom; ++y) {
+        std::map<QRgb, int> count;
+        for (int x = 0; x < image.width(); ++x)
+            ++count[image.pixel(x, y)];
+        const auto most = std::max_element(count.begin(), count.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (most->first != ground && 2 * most->second > image.width())
+            lines.push_back(most->first);
+    }
+    return lines;
+}
+
+// Fusion lays a menu's first entry over the menu's top border; a separator
+// there must still show its line.
+class MenuBar1OnScreenTest : public Window1Fixture {};
+
+TEST_F(MenuBar1OnScreenTest, TheFileMenuOpensWithASeparatorLineDrawnAsTheEditMenusAre)
+{
+    Ref<Window1> window = openMainWindowWithMenuBar();
+    const auto opened = [&](const char* name) -> QMenu& {
+        QMenu& menu = *window->host().findChild<QMenu*>(QString::fromLatin1(name));
+        menu.popup(window->host().mapToGlobal(QPoint(0, 0)));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        return menu;
+    };
+
+    QMenu& edit = opened("EditMenu");
+    const QImage editPicture = edit.grab().toImage();
+    const QRgb ground = editPicture.pixel(editPicture.width() / 2, 1);
+    const QRect editSeparator = edit.actionGeometry(&menuAction(*window, "UntitledMenu1"));
+    const std::vector<QRgb> editLine = lineRows(editPicture, ground, editSeparator.top(), editSeparator.bottom());
+    ASSERT_FALSE(editLine.empty()) << "the Edit menu's separator line";
+    edit.hide();
+
+    QMenu& file = opened("FileMenu");
+    const QImage filePicture = file.grab().toImage();
+    const QRect firstCommand = file.actionGeometry(&menuAction(*window, "FilePageSetup"));
+    const QRect firstText = inkBox(filePicture, ground, firstCommand.adjusted(2, 0, -2, 0));
+    ASSERT_FALSE(firstText.isEmpty()) << "\"Page Setup ...\"";
+    file.hide();
+
+    // Below the top border row, above the first command's text: a line of the
+    // same colour and as many rows as the Edit menu's.
+    EXPECT_EQ(lineRows(filePicture, ground, 1, firstText.top() - 1), editLine);
 }
 } // namespace
