@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Starts the real program in a private X server, waits for its main window,
 # checks title and size and that the diagram was drawn; opens the About
-# window through the menu bar, saves its screenshot and closes it by its close
-# box; then, with the real mouse and keyboard, sets the largest unit step,
-# shows both objects and holds the button down on the canvas far from the
-# origin, and saves a screenshot of that marked event, in which every
-# read-out must be whole; finally clicks "Quit" and expects exit code 0.
+# window through the menu bar, saves its screenshot, opens its File menu and
+# saves a screenshot of that, and closes the window by its close box; then,
+# with the real mouse and keyboard, sets the largest unit step, shows both
+# objects and holds the button down on the canvas far from the origin, and
+# saves a screenshot of that marked event, in which every read-out must be
+# whole; finally clicks "Quit" and expects exit code 0.
 # Start arguments, if given, go to the program and must change none of that.
 #
 # Usage: quit-from-window.sh PROGRAM SCREENSHOT [ARGUMENT...]
@@ -206,6 +207,8 @@ about_window_steps() {
     ((${black:-0} > 200 && ${red:-0} > 200)) || fail "the About picture is not shown"
     ((${link:-0} > 50)) || fail "the link text is not shown"
 
+    about_file_menu_steps "$about"
+
     "$close_box" "$about" || fail "could not press the About window's close box"
     for _ in $(seq 50); do
         xdotool search --onlyvisible --name "^${about_title}\$" >/dev/null 2>&1 || break
@@ -219,6 +222,33 @@ about_window_steps() {
         fail "the main window went with the About window"
     echo "the About window closed; the program keeps running"
 }
+
+# The About window's own File menu, opened by Alt+F: the commands that only
+# the main window handles are greyed there, "Exit" is not. A screenshot of the
+# window with the open menu goes beside the others; Escape shuts the menu.
+about_file_menu_steps() { # about-window
+    local about=$1 menu_screenshot=${screenshot%.png}-about-menu.png
+    local x y info
+    info=$(xwininfo -id "$about")
+    x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+    local region="300x200+${x}+${y}"
+    local before after
+    before=$(import -window root -crop "$region" -depth 8 txt:- 2>/dev/null | md5sum)
+    xdotool key --window "$about" alt+f || fail "could not press Alt+F in the About window"
+    for _ in $(seq 25); do
+        sleep 0.2
+        after=$(import -window root -crop "$region" -depth 8 txt:- 2>/dev/null | md5sum)
+        [[ $after != "$before" ]] && break
+    done
+    [[ $after != "$before" ]] || fail "Alt+F opened no menu in the About window"
+    sleep 0.3
+    import -window root -crop "$region" +repage "$menu_screenshot" || fail "could not save the About menu screenshot"
+    echo "About menu screenshot: $menu_screenshot"
+    xdotool key --window "$about" Escape || fail "could not press Escape"
+    sleep 0.3
+}
+
 about_window_steps
 
 # The largest unit step: a click on the unit slider's groove right of its
