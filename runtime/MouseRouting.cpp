@@ -1,6 +1,14 @@
 #include "MouseRouting.h"
 
+#include "PopupWatch.h"
+
 #include <QMouseEvent>
+
+MouseRouting::~MouseRouting()
+{
+    // The widget can go while its button is held.
+    PopupWatch::forget(*this);
+}
 
 EventArgs MouseRouting::at(const QMouseEvent& event)
 {
@@ -17,6 +25,8 @@ void MouseRouting::press(const QMouseEvent& event)
         endPress(args); // the last press's release went elsewhere
     last_ = args;
     pressAccepted_ = owner_.raise(Event::MouseDown, args) && args.answer;
+    if (pressAccepted_)
+        PopupWatch::watch(*this);
 }
 
 void MouseRouting::move(const QMouseEvent& event)
@@ -56,6 +66,7 @@ void MouseRouting::notice(const QEvent& event)
 void MouseRouting::endPress(EventArgs args)
 {
     pressAccepted_ = false;
+    PopupWatch::forget(*this);
     // A release that arrives with its press, before the paint the press asked
     // for, would undo the press's state unseen: paint first.
     if (owner_.takePendingRepaint())

@@ -13,13 +13,18 @@ class QMouseEvent;
 // Positions are the widget's own pixels.
 //
 // The one MouseUp holds also when the release never reaches the widget: a
-// modal dialog that blocks the window, a lost mouse grab, a move that comes
-// with the button already up, or a new press all end the open press first.
+// modal dialog that blocks the window, a popup that opens (PopupWatch), a
+// lost mouse grab, a move that comes with the button already up, or a new
+// press all end the open press first. The first three raise the MouseUp
+// where the mouse was last seen during the press.
 // A repaint that the press asked for is painted before its MouseUp is
 // raised, so a press and release that arrive together are still painted.
 class MouseRouting {
 public:
     explicit MouseRouting(Control& owner) : owner_(owner) {}
+    ~MouseRouting();
+    MouseRouting(const MouseRouting&) = delete;
+    MouseRouting& operator=(const MouseRouting&) = delete;
 
     void press(const QMouseEvent& event);
     void move(const QMouseEvent& event);

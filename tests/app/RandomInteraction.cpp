@@ -1,13 +1,14 @@
 // A clumsy and hostile user on the real main window, headless: a seeded run
 // of mixed clicks, keys, wheel turns, typed and pasted texts, canvas presses,
-// quick clicks, drags and releases lost to dialogs. After every action the
-// shared state, the controls and the read-outs must agree.
+// quick clicks, drags and releases lost to dialogs and menus. After every
+// action the shared state, the controls and the read-outs must agree.
 //
 //   random_interaction [--seed N] [--actions N]
 //
 // Prints the seed, the number of actions and the time taken; on the first
 // broken rule prints the action and the ones before it and ends with exit code 1.
 #include "ClickIndicator.h"
+#include "ContextMenuKey.h"
 #include "DialogAnswer.h"
 #include "ErrorReportWatch.h"
 #include "GlobalsState.h"
@@ -74,6 +75,7 @@ public:
             {5, &RandomUser::backOrAhead},    {4, &RandomUser::checkBox},      {7, &RandomUser::slowClick},
             {7, &RandomUser::quickClick},     {6, &RandomUser::dragOrigin},    {5, &RandomUser::dragMarked},
             {6, &RandomUser::hover},          {3, &RandomUser::pressAndLoseTheRelease},
+            {2, &RandomUser::pressAndOpenAMenu},
             {1, &RandomUser::pageSetup},
         };
         int total = 0;
@@ -393,6 +395,50 @@ private:
             release(p);
         else
             move(p, Qt::NoButton); // the release went elsewhere; the next move comes without the button
+        return Touches::Other;
+    }
+
+    // A menu opened while the button is held takes the mouse: the press ends
+    // as the menu opens, wherever the release goes.
+    Touches pressAndOpenAMenu()
+    {
+        const QPoint p = onCanvas();
+        const int menu = pick(3);
+        const bool releaseOverTheMenu = pick(2);
+        const bool escape = pick(3) != 0;
+        const char* const opening[] = {"Alt+F", "Alt+E", "the speed field's context menu"};
+        const std::string closing = escape ? "Escape x2" : "close it";
+        note("press at " + at(p) + ", " + opening[menu] + ", "
+             + (releaseOverTheMenu ? "release, " + closing : closing + ", release"));
+        QMainWindow& host = window_->host();
+        host.activateWindow();
+        if (!QTest::qWaitForWindowActive(&host))
+            throw Failure{"the main window does not become active again"};
+        press(p);
+        if (menu == 2)
+            openContextMenu(window_->TextField1()->widget());
+        else
+            QTest::keyClick(&host, menu == 0 ? Qt::Key_F : Qt::Key_E, Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            throw Failure{"the menu did not open"};
+        if (inProjectingMode || inKoordDragMode)
+            throw Failure{"the press goes on while the menu is open"};
+
+        if (releaseOverTheMenu)
+            release(p);
+        if (escape) {
+            QTest::keyClick(host.windowHandle(), Qt::Key_Escape);
+            QTest::keyClick(host.windowHandle(), Qt::Key_Escape);
+        } else {
+            popup->close();
+        }
+        if (!releaseOverTheMenu)
+            release(p);
+        if (QApplication::activePopupWidget())
+            throw Failure{"the menu stays open"};
+        // The context menu deletes itself later, and this loop never reaches "later".
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return Touches::Other;
     }
 

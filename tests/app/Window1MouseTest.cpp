@@ -3,14 +3,19 @@
 // the diagram, any other press marks an event until the release; the cursor
 // shows which one a press would start.
 #include "ClickIndicator.h"
+#include "ContextMenuKey.h"
 #include "DialogAnswer.h"
 #include "MouseMove.h"
 #include "Window1ControlsFixture.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
 #include <QTest>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +41,21 @@ protected:
     void send(QPoint at, Qt::MouseButtons held)
     {
         sendMouseMove(*canvas, at, held);
+    }
+
+    // The main window again, now with the menu bar the application object
+    // carries, active so that its menu keys reach it.
+    QMainWindow& reopenWithMenuBar()
+    {
+        window = nullptr;
+        closeAllWindows();
+        window = openMainWindowWithMenuBar();
+        canvas = &window->Canvas1()->widget();
+        paintCounter = std::make_unique<CanvasPaintCounter>(*canvas);
+        QMainWindow& host = window->host();
+        host.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
+        return host;
     }
 
     // The cursor the canvas itself holds; Qt::BitmapCursor stands for none set.
@@ -312,14 +332,7 @@ TEST_F(Window1MouseTest, AQuickClickIsPaintedAndReadOut)
 // press in the origin square drags only the origin.
 TEST_F(Window1MouseTest, AReleaseTakenByAModalDialogStillEndsTheMark)
 {
-    // The application object carries the menu bar with the Ctrl+P item.
-    window = nullptr;
-    closeAllWindows();
-    window = openMainWindowWithMenuBar();
-    canvas = &window->Canvas1()->widget();
-    QMainWindow& host = window->host();
-    host.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    QMainWindow& host = reopenWithMenuBar(); // with the Ctrl+P item
     press({372, 328});
     settle();
     ASSERT_TRUE(inProjectingMode);
@@ -344,6 +357,51 @@ TEST_F(Window1MouseTest, AReleaseTakenByAModalDialogStillEndsTheMark)
     EXPECT_EQ(Ny, 420);
     EXPECT_FALSE(inKoordDragMode);
     EXPECT_FALSE(inProjectingMode);
+}
+
+// Holding the button on an event while a menu opens, as the menu bar's by
+// its key or the speed field's context menu: the menu takes the release, yet
+// the mark ends as the menu opens, and a later change of the speed leaves
+// the read-outs with the event's values.
+TEST_F(Window1MouseTest, AMenuOpenedWhileTheButtonIsHeldEndsTheMark)
+{
+    QMainWindow& host = reopenWithMenuBar();
+    QWidget& speedSlider = window->SpeedSlider()->widget();
+    const struct {
+        const char* menu;
+        std::function<void()> open;
+    } menus[] = {
+        {"the File menu by Alt+F", [&host] { QTest::keyClick(&host, Qt::Key_F, Qt::AltModifier); }},
+        {"the speed field's context menu", [this] { openContextMenu(window->TextField1()->widget()); }},
+    };
+    // Through the window, as the platform delivers them, so that the open menu takes the release.
+    const QPoint pressedAt = canvas->mapTo(&host, QPoint(200, 200));
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.menu);
+        speedSlider.setFocus();
+        QTest::mousePress(host.windowHandle(), Qt::LeftButton, Qt::NoModifier, pressedAt);
+        settle();
+        ASSERT_TRUE(inProjectingMode);
+        const std::vector<std::string> marked = readOuts(*window);
+        canvasPaints();
+
+        m.open();
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        EXPECT_FALSE(inProjectingMode) << "the mark ends as the menu opens";
+        EXPECT_EQ(canvasPaints(), 1) << "the lines are painted away";
+
+        QTest::mouseRelease(host.windowHandle(), Qt::LeftButton, Qt::NoModifier, pressedAt);
+        QTest::keyClick(host.windowHandle(), Qt::Key_Escape);
+        QTest::keyClick(host.windowHandle(), Qt::Key_Escape);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+
+        const std::int64_t speed = window->SpeedSlider()->Value();
+        QTest::keyClick(&speedSlider, Qt::Key_Left);
+        ASSERT_NE(window->SpeedSlider()->Value(), speed);
+        settle();
+        EXPECT_FALSE(inProjectingMode);
+        EXPECT_EQ(readOuts(*window), marked) << "the read-outs keep the event's values";
+    }
 }
 
 } // namespace
