@@ -147,7 +147,6 @@ void MenuBarView::install(Window& window, const Ref<MenuBar>& bar)
         }
     }
     window.host().setMenuBar(menuBar);
-    updateEnabling(window, bar);
 }
 
 void MenuBarView::updateEnabling(const Window& window, const Ref<MenuBar>& bar)

@@ -28,8 +28,7 @@ void PopupWatch::watch(MouseRouting& press)
     QPointer<PopupWatch>& watch = theWatch();
     if (!watch)
         watch = new PopupWatch;
-    if (std::ranges::find(watch->open_, &press) == watch->open_.end())
-        watch->open_.push_back(&press);
+    watch->open_.push_back(&press);
 }
 
 void PopupWatch::forget(MouseRouting& press)

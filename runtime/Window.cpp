@@ -55,6 +55,9 @@ void Window::Construct()
         Layout();
         CreateControls();
         AddMenuHandlers();
+        // What the bar's items do here is known once the window has bound its handlers.
+        if (menuBar_)
+            MenuBarView::updateEnabling(*this, menuBar_);
         Event_Open();
     } catch (...) {
         Close();
@@ -165,9 +168,6 @@ Ref<Control> Window::ControlByName(std::string_view name) const
 void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> handler)
 {
     menuHandlers_[itemName] = std::move(handler);
-    // The item now does something in this window.
-    if (menuBar_)
-        MenuBarView::updateEnabling(*this, menuBar_);
 }
 
 const std::function<bool()>* Window::MenuHandler(std::string_view itemName) const

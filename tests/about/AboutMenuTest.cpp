@@ -2,6 +2,7 @@
 // the main window binds About, Page Setup and Print, the About window binds
 // nothing, so there only Exit and the Edit items that apply can act.
 #include "AboutFixture.h"
+#include "ActiveWindow.h"
 
 #include "DialogAnswer.h"
 
@@ -26,12 +27,6 @@ protected:
         }
     }
 
-    static void activate(Window& window)
-    {
-        window.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window.host()));
-    }
-
     // Whether the item of that name is enabled in the window's bar; none for a separator.
     static std::optional<bool> enabled(Window& window, const char* name)
     {
@@ -49,14 +44,14 @@ TEST_F(AboutMenuTest, EachWindowsBarEnablesWhatChoosingAnItemThereDoes)
     // The main window with the speed field focused, nothing selected, nothing
     // to paste: of the Edit items only Select All can act.
     QGuiApplication::clipboard()->clear();
-    activate(*main);
+    ASSERT_TRUE(showActive(*main));
     main->TextField1()->widget().setFocus();
     static_cast<QLineEdit&>(main->TextField1()->widget()).deselect();
     openEachMenu(*main);
 
     Ref<Window2> about = openAbout();
     ASSERT_TRUE(about);
-    activate(*about);
+    ASSERT_TRUE(showActive(*about));
     openEachMenu(*about);
 
     const struct {
@@ -91,7 +86,7 @@ TEST_F(AboutMenuTest, CtrlPInTheAboutWindowOpensNoDialogAndRunsNothing)
 {
     Ref<Window2> about = openAbout();
     ASSERT_TRUE(about);
-    activate(*about);
+    ASSERT_TRUE(showActive(*about));
 
     int triggered = 0;
     for (Window* window : {static_cast<Window*>(main.get()), static_cast<Window*>(about.get())})
@@ -105,7 +100,7 @@ TEST_F(AboutMenuTest, CtrlPInTheAboutWindowOpensNoDialogAndRunsNothing)
     }
 
     // The same keys in the main window print as before.
-    activate(*main);
+    ASSERT_TRUE(showActive(*main));
     DialogAnswer cancel(false);
     QTest::keyClick(&main->host(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(triggered, 1);

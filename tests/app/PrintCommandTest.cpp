@@ -3,6 +3,7 @@
 // dialogs are answered by a timer once they are up; with no printers
 // installed the page goes to a PDF file in the home folder, which the tests
 // point at a folder of their own.
+#include "ActiveWindow.h"
 #include "DialogAnswer.h"
 #include "MenuAction.h"
 #include "PrintingSupport.h"
@@ -208,9 +209,8 @@ TEST_F(PrintCommandTest, ConfirmedPageSetupAnswersFalseToo)
 
 TEST_F(PrintCommandTest, CtrlPPrintsThePageWithoutTheProjectionOfAMarkedEvent)
 {
+    ASSERT_TRUE(showActive(*window));
     QMainWindow& host = window->host();
-    host.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
     QWidget& canvas = window->Canvas1()->widget();
 
     // The button stays down on an event while the shortcut comes.

@@ -7,6 +7,7 @@
 //
 // Prints the seed, the number of actions and the time taken; on the first
 // broken rule prints the action and the ones before it and ends with exit code 1.
+#include "ActiveWindow.h"
 #include "ClickIndicator.h"
 #include "ContextMenuKey.h"
 #include "DialogAnswer.h"
@@ -126,8 +127,7 @@ private:
         auto button = pick(2) ? window_->RadioButton2() : window_->RadioButton1();
         note("arrow key " + std::to_string(int(key)) + " on " + button->Name());
         // Arrow keys move among radio buttons only from the focused one, in the active window.
-        window_->host().activateWindow();
-        if (!QTest::qWaitForWindowActive(&window_->host()))
+        if (!showActive(*window_))
             throw Failure{"the main window does not become active again"};
         button->widget().setFocus();
         QTest::keyClick(&button->widget(), key);
@@ -411,8 +411,7 @@ private:
         note("press at " + at(p) + ", " + opening[menu] + ", "
              + (releaseOverTheMenu ? "release, " + closing : closing + ", release"));
         QMainWindow& host = window_->host();
-        host.activateWindow();
-        if (!QTest::qWaitForWindowActive(&host))
+        if (!showActive(*window_))
             throw Failure{"the main window does not become active again"};
         press(p);
         if (menu == 2)
@@ -560,8 +559,7 @@ int run(std::uint64_t seed, long actions)
     resetGlobals();
     Startup::EarlyStartup();
     Ref<Window1> window = Window1::instance();
-    window->host().activateWindow();
-    if (!QTest::qWaitForWindowActive(&window->host())) {
+    if (!showActive(*window)) {
         std::printf("the main window never became active\n");
         return 1;
     }

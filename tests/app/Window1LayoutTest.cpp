@@ -1,6 +1,7 @@
 // The main window as built from its stored layout: every control by name with
 // its class, widget, parent, geometry, text, value, range and tab place, the
 // window's own properties, and the state right after the build.
+#include "ActiveWindow.h"
 #include "ClickIndicator.h"
 #include "Window1Fixture.h"
 #include "Window1Layout.h"
@@ -485,9 +486,7 @@ struct TabStep {
 TEST_F(Window1LayoutTest, TabMovesThroughEachGroupInTabOrder)
 {
     Ref<Window1> window = openMainWindow();
-    QMainWindow& host = window->host();
-    host.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    ASSERT_TRUE(showActive(*window));
 
     const TabStep steps[] = {
         {"CheckBox4", "CheckBox5"},     {"CheckBox5", "CheckBox6"},       {"CheckBox6", "TimeSlider"},

@@ -2,6 +2,7 @@
 // the real main window: a press in the small square around the origin drags
 // the diagram, any other press marks an event until the release; the cursor
 // shows which one a press would start.
+#include "ActiveWindow.h"
 #include "ClickIndicator.h"
 #include "ContextMenuKey.h"
 #include "DialogAnswer.h"
@@ -52,10 +53,8 @@ protected:
         window = openMainWindowWithMenuBar();
         canvas = &window->Canvas1()->widget();
         paintCounter = std::make_unique<CanvasPaintCounter>(*canvas);
-        QMainWindow& host = window->host();
-        host.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
-        return host;
+        EXPECT_TRUE(showActive(*window));
+        return window->host();
     }
 
     // The cursor the canvas itself holds; Qt::BitmapCursor stands for none set.

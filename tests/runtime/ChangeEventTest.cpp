@@ -2,6 +2,7 @@
 // raises the control's change event, whose handler runs to its end before the
 // setter returns, also nested; a stored layout raises nothing; user actions
 // raise the control's event.
+#include "ActiveWindow.h"
 #include "ClickIndicator.h"
 #include "TestWindow.h"
 
@@ -175,8 +176,7 @@ protected:
     void SetUp() override
     {
         ChangeEventTest::SetUp();
-        window->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window->host()));
+        ASSERT_TRUE(showActive(*window));
     }
 
     QWidget& widget(const char* name) { return window->ControlByName(name)->widget(); }

@@ -1,6 +1,7 @@
 // Menus: the tree shown as a window's menu bar, a chosen item routed to the
 // handler its window bound to the item's name, and the standard Edit
 // commands on the focused text field, enabled only when they apply.
+#include "ActiveWindow.h"
 #include "TestWindow.h"
 
 #include "Application.h"
@@ -110,8 +111,7 @@ protected:
 
     void focusField()
     {
-        window->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window->host()));
+        ASSERT_TRUE(showActive(*window));
         field().setFocus();
         ASSERT_EQ(QApplication::focusWidget(), &field());
     }
@@ -172,8 +172,7 @@ TEST_F(MenuTest, ChosenItemReachesTheHandlerItsWindowBoundToTheName)
     action("FilePrint").trigger();
     EXPECT_EQ(printCommands, 2);
 
-    window->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window->host()));
+    ASSERT_TRUE(showActive(*window));
     QTest::keyClick(&window->host(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(printCommands, 3) << "the shortcut";
 

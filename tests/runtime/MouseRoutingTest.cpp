@@ -2,6 +2,7 @@
 // MouseDown answered true comes exactly one MouseUp, also when a modal
 // dialog, a popup or another window takes the mouse before the release; and
 // a repaint that the press asked for is painted before the MouseUp.
+#include "ActiveWindow.h"
 #include "MouseMove.h"
 #include "TestWindow.h"
 
@@ -136,8 +137,7 @@ TEST_F(MouseRoutingTest, EveryAcceptedPressGetsExactlyOneUpWhereverItsReleaseWen
                 }
             };
             // Menu keys reach only the active window; a dialog takes activation with it.
-            window->host().activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&window->host()));
+            ASSERT_TRUE(showActive(*window));
             QWidget& widget = widgetOf(control);
             QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(5, 5));
             sendMouseMove(widget, QPoint(int(dragged.first), int(dragged.second)), Qt::LeftButton);

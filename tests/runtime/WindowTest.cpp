@@ -1,6 +1,7 @@
 // The window machinery: the registry of open windows, controls by name,
 // placement inside group boxes, radio groups, tab order, canvas mouse events,
 // repaints and cursors, on real widgets.
+#include "ActiveWindow.h"
 #include "ClickIndicator.h"
 #include "MouseMove.h"
 #include "QtPrintTo.h"
@@ -39,11 +40,7 @@ protected:
     void TearDown() override { closeAllWindows(); }
 
     // Shows the window and makes it the active one, as keyboard focus needs.
-    static void activate(Window& window)
-    {
-        window.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window.host()));
-    }
+    static void activate(Window& window) { ASSERT_TRUE(showActive(window)); }
 };
 
 std::vector<ControlRecord> someControls()
