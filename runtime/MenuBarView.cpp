@@ -1,6 +1,7 @@
 #include "MenuBarView.h"
 
 #include "ErrorReport.h"
+#include "MenuBarWidget.h"
 #include "Window.h"
 
 #include <QAction>
@@ -44,21 +45,47 @@ const EditCommand* findEditCommand(std::string_view name)
     return nullptr;
 }
 
-QLineEdit* focusedField(QWidget* focus)
+QLineEdit* asField(QWidget* control)
 {
-    return qobject_cast<QLineEdit*>(focus);
+    return qobject_cast<QLineEdit*>(control);
+}
+
+MenuBarWidget* menuBarOf(const Window& window)
+{
+    return dynamic_cast<MenuBarWidget*>(window.host().menuWidget());
+}
+
+// The control the user is in, on which the window's Edit commands act. How
+// the open menu was reached does not matter: by the mouse, or by keys that
+// gave the bar the keyboard.
+QWidget* userControl(const Window& window)
+{
+    const MenuBarWidget* bar = menuBarOf(window);
+    return bar ? bar->userControl() : nullptr;
+}
+
+void run(Window& window, MenuItem& item)
+{
+    if (const auto* handler = window.MenuHandler(item.Name); handler && (*handler)())
+        return;
+    if (const EditCommand* command = findEditCommand(item.Name)) {
+        if (QLineEdit* field = asField(userControl(window)); field && command->applies(*field))
+            command->perform(*field);
+        return;
+    }
+    item.ClassAction();
 }
 
 // An item is enabled while choosing it in this window would do something: run
 // a handler the window bound to its name, run its kind's own action (quit),
-// or apply an Edit command to the focused field. Anything else is greyed, and
-// a greyed item's shortcut does nothing.
+// or apply an Edit command to the field the user is in. Anything else is
+// greyed, and a greyed item's shortcut does nothing.
 void updateAction(const Window& window, QAction* action, const MenuItem& item)
 {
     if (!item.AutoEnable || item.IsSeparator())
         return;
     action->setEnabled(window.MenuHandler(item.Name) || item.HasClassAction() ||
-                       MenuBarView::editCommandApplies(item.Name, QApplication::focusWidget()));
+                       MenuBarView::editCommandApplies(item.Name, userControl(window)));
 }
 
 // The commands of a bar or a menu and of the menus inside it, matched to their items by name.
@@ -124,7 +151,7 @@ void fillMenu(Window& window, QMenu* menu, const Ref<MenuItem>& parent)
             menu->addAction(makeAction(window, menu, item));
         }
     }
-    // The focused field, and with it what the Edit commands can do, changes while the menu is shut.
+    // The user's field, and with it what the Edit commands can do, changes while the menu is shut.
     std::weak_ptr<Window> weakWindow = window.shared_from_this();
     QObject::connect(menu, &QMenu::aboutToShow, menu, [weakWindow, menu, parent] {
         if (auto w = weakWindow.lock())
@@ -135,7 +162,7 @@ void fillMenu(Window& window, QMenu* menu, const Ref<MenuItem>& parent)
 
 void MenuBarView::install(Window& window, const Ref<MenuBar>& bar)
 {
-    auto* menuBar = new QMenuBar(&window.host());
+    auto* menuBar = new MenuBarWidget(&window.host());
     menuBar->setObjectName(QStringLiteral("menuBar"));
     for (std::size_t i = 0; i < bar->Count(); ++i) {
         Ref<MenuItem> item = bar->Item(i);
@@ -158,20 +185,16 @@ void MenuBarView::updateEnabling(const Window& window, const Ref<MenuBar>& bar)
 void MenuBarView::choose(Window& window, MenuItem& item)
 {
     ErrorReport::guarded([&] {
-        if (const auto* handler = window.MenuHandler(item.Name); handler && (*handler)())
-            return;
-        if (const EditCommand* command = findEditCommand(item.Name)) {
-            if (QLineEdit* field = focusedField(QApplication::focusWidget()); field && command->applies(*field))
-                command->perform(*field);
-            return;
-        }
-        item.ClassAction();
+        run(window, item);
+        // A menu reached by keys can leave the keyboard on the bar after it closed.
+        if (MenuBarWidget* bar = menuBarOf(window))
+            bar->returnKeyboard();
     });
 }
 
-bool MenuBarView::editCommandApplies(std::string_view itemName, QWidget* focus)
+bool MenuBarView::editCommandApplies(std::string_view itemName, QWidget* control)
 {
     const EditCommand* command = findEditCommand(itemName);
-    QLineEdit* field = focusedField(focus);
+    QLineEdit* field = asField(control);
     return command && field && command->applies(*field);
 }

@@ -9,7 +9,7 @@ class Window;
 
 // Shows the application's menu tree as a window's Qt menu bar and routes a
 // chosen item: first to the handler the window bound to the item's name, then
-// to the standard Edit commands on the focused text field, then to the
+// to the standard Edit commands on the text field the user is in, then to the
 // item kind's own action. Each window's bar enables only the items that do
 // something when chosen there.
 class MenuBarView {
@@ -23,6 +23,6 @@ public:
     // Runs a chosen item as described above.
     static void choose(Window& window, MenuItem& item);
 
-    // Whether the standard Edit command of that item name applies to the focused widget.
-    static bool editCommandApplies(std::string_view itemName, QWidget* focus);
+    // Whether the standard Edit command of that item name applies to that control.
+    static bool editCommandApplies(std::string_view itemName, QWidget* control);
 };

@@ -1,12 +1,12 @@
 #include "TextField.h"
 
-#include <QLineEdit>
+#include "TextFieldWidget.h"
 
 #include <limits>
 
 QWidget* TextField::makeWidget(QWidget* parent)
 {
-    return raiseOn(new QLineEdit(parent), &QLineEdit::textChanged, Event::TextChange);
+    return raiseOn(new TextFieldWidget(parent), &QLineEdit::textChanged, Event::TextChange);
 }
 
 void TextField::applySpecific(const ControlRecord& record)

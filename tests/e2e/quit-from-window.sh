@@ -2,7 +2,9 @@
 # Starts the real program in a private X server, waits for its main window,
 # checks title and size and that the diagram was drawn; opens the About
 # window through the menu bar, saves its screenshot, opens its File menu and
-# saves a screenshot of that, and closes the window by its close box; then,
+# saves a screenshot of that, and closes the window by its close box; selects
+# the speed field's text, opens the File menu by Alt+F, moves to the Edit menu
+# by Right and saves a screenshot of it with its items enabled; then,
 # with the real mouse and keyboard, sets the largest unit step, shows both
 # objects and holds the button down on the canvas far from the origin, and
 # saves a screenshot of that marked event, in which every read-out must be
@@ -249,7 +251,49 @@ about_file_menu_steps() { # about-window
     sleep 0.3
 }
 
+# The Edit menu follows the speed field, also when reached from the File
+# menu by Right: with the field's text selected, Cut, Copy, Delete and
+# Select All are enabled, so the open menu shows captions in black, where
+# greyed ones have none. A screenshot of the window's corner with the open
+# menu goes beside the others; Escape shuts the menu, and a second one takes
+# the keyboard from the bar.
+edit_menu_steps() {
+    local menu_screenshot=${screenshot%.png}-edit-menu.png
+    local x y info
+    info=$(xwininfo -id "$window")
+    x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+    # The speed field, TextField1 at (763, 107), 80 x 22.
+    click_at $((763 + 40)) $((107 + 11))
+    xdotool key --window "$window" ctrl+a || fail "could not press Ctrl+A"
+    sleep 0.3
+    xdotool key --window "$window" alt+f || fail "could not press Alt+F"
+    sleep 0.3
+    xdotool key --window "$window" Right || fail "could not press Right"
+    # The open menu is a window of the program's own beside the main window.
+    local menu= id
+    for _ in $(seq 25); do
+        sleep 0.2
+        while read -r id; do
+            (($(printf '%d' "$id") != window)) && xwininfo -id "$id" | grep -q "IsViewable" && menu=$id
+        done < <(xwininfo -root -children | grep -F "\"$title\": (" | awk '{print $1}')
+        [[ -n $menu ]] && break
+    done
+    [[ -n $menu ]] || fail "Alt+F and Right opened no menu"
+    sleep 0.3
+    import -window root -crop "300x220+${x}+${y}" +repage "$menu_screenshot" || fail "could not save the Edit menu screenshot"
+    echo "Edit menu screenshot: $menu_screenshot"
+    local black
+    black=$(import -window "$menu" -depth 8 txt:- 2>/dev/null |
+        awk -F'[(),]' '/^[0-9]/ { if ($3 < 60 && $4 < 60 && $5 < 60) n++ } END { print n + 0 }')
+    echo "black pixels in the open Edit menu: $black"
+    ((black > 100)) || fail "the Edit menu reached by Right shows its items greyed"
+    xdotool key --window "$window" Escape Escape || fail "could not press Escape"
+    sleep 0.3
+}
+
 about_window_steps
+edit_menu_steps
 
 # The largest unit step: a click on the unit slider's groove right of its
 # thumb (content (723, 209), 131 x 16) gives it the focus, End takes it to 9.

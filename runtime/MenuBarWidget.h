@@ -1,0 +1,20 @@
+#pragma once
+#include <QMenuBar>
+#include <QPointer>
+
+// A window's menu bar that knows the control the user is in. While the bar
+// has the keyboard (after Alt, or Escape from an open menu) the window's focus
+// lies on the bar itself, so it keeps the control focused last before it.
+class MenuBarWidget : public QMenuBar {
+public:
+    explicit MenuBarWidget(QWidget* parent);
+
+    // The window's focused control other than this bar, or none.
+    QWidget* userControl() const;
+
+    // Gives the keyboard back to that control if this bar still has it.
+    void returnKeyboard();
+
+private:
+    QPointer<QWidget> lastControl_;
+};
