@@ -1,9 +1,10 @@
 // What the screen costs: the diagram's paint and the canvas repaint on the
 // real main window, slider steps and origin-drag moves with the repaints they
-// cause, each beside the plain white fill of the canvas measured in the same
-// run. A teacher drags in front of a class: every change must reach the screen
-// within one display frame, on a slow laptop too, so the figures that count
-// are the multiples of the fill, which scale with the machine.
+// cause, keys and pastes in a full speed field, each beside the plain white
+// fill of the canvas measured in the same run. A teacher drags in front of a
+// class: every change must reach the screen within one display frame, on a
+// slow laptop too, so the figures that count are the multiples of the fill,
+// which scale with the machine.
 //
 // Usage: sarvik-bench [--rounds N] [--batch N] [--only TEXT] [--startup-ms MS --peak-rss-mb MB]
 // (bench/run measures start-up under Xvfb and hands it in for the table.)
@@ -12,15 +13,18 @@
 #include "Runtime.h"
 #include "ScreenGraphics.h"
 #include "Startup.h"
+#include "TextField.h"
 #include "Window1.h"
 
 #include "CanvasPaintCounter.h"
 #include "HeadlessQt.h"
 #include "Interleaved.h"
 #include "MouseMove.h"
+#include "ResidentMemory.h"
 #include "WindowSettle.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -94,8 +98,12 @@ class Bench {
 public:
     explicit Bench(Ref<Window1> window)
         : window_(std::move(window)), canvas_(window_->Canvas1()->widget()), counter_(canvas_),
+          field_(window_->TextField1()->widget()), fieldCounter_(field_),
           image_(636, 553, QImage::Format_ARGB32_Premultiplied)
     {
+        // Two full texts that differ and both read as the start speed, so every paste is a change.
+        fullTexts_[0] = QStringLiteral("0.6") + QString(TextField::longestText - 3, u'0');
+        fullTexts_[1] = QStringLiteral("0.6") + QString(TextField::longestText - 4, u'0') + u'1';
     }
 
     void addCases(Interleaved& bench)
@@ -122,6 +130,10 @@ public:
             bench.add("origin-drag move + repaint" + state, [this, everything] { setState(everything, Mouse::DraggingOrigin); },
                       [this] { dragStep(); });
         }
+        bench.add("speed-field key at the end of a full field + repaint", [this] { fillField(); },
+                  [this] { fieldKeyStep(); });
+        bench.add("speed-field paste of 32,767 characters over all + repaint", [this] { fillField(); },
+                  [this] { pasteStep(); });
         bench.add("Globals.Print into the recording surface (no pixels), everything on",
                   [this] { setState(true, Mouse::MarkingEvent); }, [] {
                       RecordingGraphics g;
@@ -129,8 +141,22 @@ public:
                   });
     }
 
-    // Operations that were meant to repaint the canvas and did not: a figure
-    // without its repaint would flatter, so the table says so.
+    // The resident memory one full-length paste adds at its peak, in MB; none
+    // where the kernel does not let the peak be started anew.
+    std::optional<double> pastePeakMb()
+    {
+        fillField();
+        const std::optional<double> before = residentMb("VmRSS");
+        if (!before || !resetPeakResident())
+            return std::nullopt;
+        pasteStep();
+        settle();
+        const std::optional<double> peak = residentMb("VmHWM");
+        return peak ? std::optional<double>(*peak - *before) : std::nullopt;
+    }
+
+    // Operations that were meant to repaint the canvas or the field and did
+    // not: a figure without its repaint would flatter, so the table says so.
     int missedRepaints = 0;
 
 private:
@@ -141,13 +167,43 @@ private:
         window_->Canvas1_Paint(*window_->Canvas1(), g);
     }
 
-    // Runs what the step posted (the repaint among it) and checks that the canvas painted.
-    void finishStep(int paintsBefore)
+    // Runs what the step posted (the repaint among it) and checks that the widget painted.
+    void finishStep(const CanvasPaintCounter& painted, int paintsBefore)
     {
-        for (int tries = 0; tries < 100 && counter_.paints() == paintsBefore; ++tries)
+        for (int tries = 0; tries < 100 && painted.paints() == paintsBefore; ++tries)
             QCoreApplication::sendPostedEvents();
-        if (counter_.paints() == paintsBefore)
+        if (painted.paints() == paintsBefore)
             ++missedRepaints;
+    }
+    void finishStep(int paintsBefore) { finishStep(counter_, paintsBefore); }
+
+    // The speed field full, with the cursor at its end, in the start state otherwise.
+    void fillField()
+    {
+        setState(false, Mouse::Up);
+        field_.setFocus();
+        window_->TextField1()->setText(fullTexts_[0].toStdString());
+        settle();
+    }
+
+    // Backspace and a digit, alternately, at the end of the full field.
+    void fieldKeyStep()
+    {
+        const int before = fieldCounter_.paints();
+        QTest::keyClick(&field_, forward_ ? Qt::Key_Backspace : Qt::Key_0);
+        forward_ = !forward_;
+        finishStep(fieldCounter_, before);
+    }
+
+    // Select all and paste a full-length text, the two texts alternately.
+    void pasteStep()
+    {
+        const int before = fieldCounter_.paints();
+        QGuiApplication::clipboard()->setText(fullTexts_[forward_ ? 1 : 0]);
+        forward_ = !forward_;
+        QTest::keyClick(&field_, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&field_, Qt::Key_V, Qt::ControlModifier);
+        finishStep(fieldCounter_, before);
     }
 
     // One step back or ahead, alternately, so the state stays near the start.
@@ -190,6 +246,9 @@ private:
     Ref<Window1> window_;
     QWidget& canvas_;
     CanvasPaintCounter counter_;
+    QWidget& field_;
+    CanvasPaintCounter fieldCounter_;
+    QString fullTexts_[2];
     QImage image_;
     ScreenCache screenCache_; // the image's own, as the canvas has one
     Mouse mouse_ = Mouse::Up;
@@ -197,7 +256,8 @@ private:
     bool forward_ = true;
 };
 
-void printTable(const Interleaved& bench, const Options& options, int batch, const Bench& cases)
+void printTable(const Interleaved& bench, const Options& options, int batch, const Bench& cases,
+                std::optional<double> pastePeakMb)
 {
     const auto& all = bench.cases();
     const double fill = Interleaved::quantile(all.front().samples, 0.5);
@@ -215,8 +275,10 @@ void printTable(const Interleaved& bench, const Options& options, int batch, con
                     *options.startupMs, *options.startupMs * 1000 / fill);
     if (options.peakRssMb)
         std::printf("%-72s %7.1f MB\n", "peak resident memory at the first painted canvas (Xvfb)", *options.peakRssMb);
+    if (pastePeakMb)
+        std::printf("%-72s %7.1f MB\n", "peak resident memory one paste of 32,767 characters adds", *pastePeakMb);
     if (cases.missedRepaints)
-        std::printf("WARNING: %d steps did not repaint the canvas; their figures are too low.\n", cases.missedRepaints);
+        std::printf("WARNING: %d steps did not repaint the canvas or the field; their figures are too low.\n", cases.missedRepaints);
     if (qtMessages)
         std::printf("(Qt wrote %d messages during the run, the first: %s)\n", qtMessages, firstQtMessage.c_str());
 }
@@ -235,9 +297,11 @@ int main(int argc, char** argv)
         Bench cases(window);
         Interleaved bench;
         bench.keepOnly(options.only);
+        // First, while nothing else has raised the peak since it was started anew.
+        const std::optional<double> pastePeakMb = cases.pastePeakMb();
         cases.addCases(bench);
         bench.run(options.rounds, batch);
-        printTable(bench, options, batch, cases);
+        printTable(bench, options, batch, cases, pastePeakMb);
     }
     closeAllWindows();
     RuntimePerformFinalizers();

@@ -2,8 +2,6 @@
 
 #include "TextFieldWidget.h"
 
-#include <limits>
-
 QWidget* TextField::makeWidget(QWidget* parent)
 {
     return raiseOn(new TextFieldWidget(parent), &QLineEdit::textChanged, Event::TextChange);
@@ -14,8 +12,10 @@ void TextField::applySpecific(const ControlRecord& record)
     applyTextStyle(record);
     auto& field = widgetAs<QLineEdit>();
     field.setAlignment(qtAlignment(record.alignment));
-    // The stored layout allows any length (0: no limit); Qt would cut at 32,767.
-    field.setMaxLength(std::numeric_limits<int>::max());
+    // Qt's own default, kept whatever the stored layout says: Qt lays out the
+    // whole line at every change and paint, so a field of millions of
+    // characters would take seconds per keystroke. No number needs more.
+    field.setMaxLength(longestText);
     field.setText(QString::fromUtf8(record.text));
 }
 

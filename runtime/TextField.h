@@ -6,6 +6,9 @@
 // rewrites the field itself (the nested run comes first).
 class TextField : public Control {
 public:
+    // Characters a field holds at most; a longer paste keeps its beginning.
+    static constexpr int longestText = 32767;
+
     TextField() : Control(ControlKind::TextField) {}
     std::string Text() const;
     void setText(const std::string& text);

@@ -195,17 +195,28 @@ TEST_F(SpeedControlsTest, APastedSpeedOfOneOrMoreIsReplacedByTheCurrentSpeed)
     }
 }
 
-// The speed field has no length limit: a 40,000-character paste whose number
-// stands at its very end is read whole.
-TEST_F(SpeedControlsTest, APastedSpeedOfAnyLengthIsReadWhole)
+// The speed field holds at most 32,767 characters: a paste of that length
+// whose number stands at its very end is read whole; from a longer one the
+// field keeps the first 32,767, here blanks alone, which read as the speed 0.
+TEST_F(SpeedControlsTest, APastedSpeedIsReadFromItsFirst32767Characters)
 {
-    const std::string text = std::string(39997, ' ') + "0.5";
-    pasteSpeed(text.c_str());
-    EXPECT_EQ(Globals::sinPhi, 0.5);
-    EXPECT_EQ(window->SpeedSlider()->Value(), 30);
-    // Compared as one truth value: a failure need not print 40,000 characters.
-    EXPECT_EQ(window->TextField1()->Text().size(), 40000u);
-    EXPECT_TRUE(window->TextField1()->Text() == text);
+    const struct {
+        std::size_t blanks;
+        double speed;
+        std::int64_t position;
+    } cases[] = {
+        {32764, 0.5, 30},
+        {39997, 0.0, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blanks);
+        const std::string text = std::string(c.blanks, ' ') + "0.5";
+        pasteSpeed(text.c_str());
+        EXPECT_EQ(Globals::sinPhi, c.speed);
+        EXPECT_EQ(window->SpeedSlider()->Value(), c.position);
+        // Compared as one truth value: a failure need not print 32,767 characters.
+        EXPECT_TRUE(window->TextField1()->Text() == text.substr(0, 32767));
+    }
 }
 
 TEST_F(SpeedControlsTest, ARejectedSpeedInTheRedFrameKeepsTheNegativeSpeed)

@@ -214,23 +214,36 @@ TEST_F(UserActionTest, TypingRaisesTextChangeForEveryKey)
                         "Field1 TextChange -0.5", "Field1 TextChange -0."}));
 }
 
-// A field that allows any length takes a pasted text of any length whole,
-// far beyond Qt's own default limit of 32,767 characters.
-TEST_F(UserActionTest, APastedTextOfAnyLengthReachesTheHandlerWhole)
+// A field holds at most 32,767 characters, Qt's own default: a longer paste
+// keeps its beginning, which the handler sees as one change, and typing into
+// the full field adds nothing and raises nothing.
+TEST_F(UserActionTest, APasteLongerThanTheFieldKeepsItsFirst32767Characters)
 {
-    QString text;
-    for (int i = 0; i < 4000; ++i)
-        text += QStringLiteral("0123456789");
-    QGuiApplication::clipboard()->setText(text);
-    widget("Field1").setFocus();
-    QTest::keyClick(&widget("Field1"), Qt::Key_A, Qt::ControlModifier);
-    log.clear();
-    QTest::keyClick(&widget("Field1"), Qt::Key_V, Qt::ControlModifier);
-    // Compared as one truth value: a failure need not print 40,000 characters.
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0].size(), std::string("Field1 TextChange ").size() + 40000);
-    EXPECT_TRUE(log[0] == "Field1 TextChange " + text.toStdString());
-    EXPECT_TRUE(field().Text() == text.toStdString());
+    constexpr qsizetype longest = 32767;
+    for (const qsizetype length : {qsizetype(40000), qsizetype(1000000)}) {
+        SCOPED_TRACE(length);
+        QString text;
+        text.reserve(length);
+        while (text.size() < length)
+            text += QStringLiteral("0123456789");
+        text.truncate(length);
+        QGuiApplication::clipboard()->setText(text);
+        widget("Field1").setFocus();
+        QTest::keyClick(&widget("Field1"), Qt::Key_A, Qt::ControlModifier);
+        log.clear();
+        QTest::keyClick(&widget("Field1"), Qt::Key_V, Qt::ControlModifier);
+
+        const std::string kept = text.left(longest).toStdString();
+        // Compared as one truth value: a failure need not print the text.
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_TRUE(log[0] == "Field1 TextChange " + kept);
+        EXPECT_TRUE(field().Text() == kept);
+
+        QTest::keyClick(&widget("Field1"), Qt::Key_End);
+        QTest::keyClicks(&widget("Field1"), "12");
+        EXPECT_EQ(log.size(), 1u) << "typing into the full field";
+        EXPECT_TRUE(field().Text() == kept);
+    }
 }
 
 TEST_F(UserActionTest, KeyboardStepsOnTheSliderRaiseValueChanged)
