@@ -132,8 +132,8 @@ public:
         }
         bench.add("speed-field key at the end of a full field + repaint", [this] { fillField(); },
                   [this] { fieldKeyStep(); });
-        bench.add("speed-field paste of 32,767 characters over all + repaint", [this] { fillField(); },
-                  [this] { pasteStep(); });
+        bench.add("speed-field paste of 32,767 chars over the selected text + repaint", [this] { fillField(); },
+                  [this] { pasteStep(); }, [this] { selectAllToPasteOver(); });
         bench.add("Globals.Print into the recording surface (no pixels), everything on",
                   [this] { setState(true, Mouse::MarkingEvent); }, [] {
                       RecordingGraphics g;
@@ -146,6 +146,7 @@ public:
     std::optional<double> pastePeakMb()
     {
         fillField();
+        selectAllToPasteOver();
         const std::optional<double> before = residentMb("VmRSS");
         if (!before || !resetPeakResident())
             return std::nullopt;
@@ -195,13 +196,21 @@ private:
         finishStep(fieldCounter_, before);
     }
 
-    // Select all and paste a full-length text, the two texts alternately.
-    void pasteStep()
+    // The whole text selected by its own key, with its repaint, and the
+    // other full text on the clipboard: the keystroke before a paste.
+    void selectAllToPasteOver()
     {
         const int before = fieldCounter_.paints();
         QGuiApplication::clipboard()->setText(fullTexts_[forward_ ? 1 : 0]);
         forward_ = !forward_;
         QTest::keyClick(&field_, Qt::Key_A, Qt::ControlModifier);
+        finishStep(fieldCounter_, before);
+    }
+
+    // The paste over the selected whole, the two texts alternately.
+    void pasteStep()
+    {
+        const int before = fieldCounter_.paints();
         QTest::keyClick(&field_, Qt::Key_V, Qt::ControlModifier);
         finishStep(fieldCounter_, before);
     }

@@ -17,17 +17,20 @@ public:
         std::function<void()> prepare;
         // One operation; timed in batches.
         std::function<void()> operation;
+        // If set, runs untimed before each operation, which is then timed alone.
+        std::function<void()> beforeEach;
         std::vector<double> samples; // microseconds per operation
     };
 
     // Cases whose name lacks this text are left out; the first case always stays.
     void keepOnly(std::string text) { only_ = std::move(text); }
 
-    void add(std::string name, std::function<void()> prepare, std::function<void()> operation)
+    void add(std::string name, std::function<void()> prepare, std::function<void()> operation,
+             std::function<void()> beforeEach = {})
     {
         if (!cases_.empty() && name.find(only_) == std::string::npos)
             return;
-        cases_.push_back({std::move(name), std::move(prepare), std::move(operation), {}});
+        cases_.push_back({std::move(name), std::move(prepare), std::move(operation), std::move(beforeEach), {}});
     }
 
     // rounds rounds of batch operations per case, after one untimed warm-up batch each.
@@ -35,18 +38,13 @@ public:
     {
         for (Case& c : cases_) {
             c.prepare();
-            for (int i = 0; i < batch; ++i)
-                c.operation();
+            timeBatch(c, batch);
         }
         for (int round = 0; round < rounds; ++round) {
             for (std::size_t k = 0; k < cases_.size(); ++k) {
                 Case& c = cases_[(k + static_cast<std::size_t>(round)) % cases_.size()];
                 c.prepare();
-                const auto start = std::chrono::steady_clock::now();
-                for (int i = 0; i < batch; ++i)
-                    c.operation();
-                const auto end = std::chrono::steady_clock::now();
-                c.samples.push_back(std::chrono::duration<double, std::micro>(end - start).count() / batch);
+                c.samples.push_back(timeBatch(c, batch));
             }
         }
     }
@@ -67,6 +65,27 @@ public:
     }
 
 private:
+    // Runs batch operations of the case; answers the microseconds per operation.
+    static double timeBatch(Case& c, int batch)
+    {
+        using Clock = std::chrono::steady_clock;
+        Clock::duration timed{};
+        if (!c.beforeEach) {
+            const auto start = Clock::now();
+            for (int i = 0; i < batch; ++i)
+                c.operation();
+            timed = Clock::now() - start;
+        } else {
+            for (int i = 0; i < batch; ++i) {
+                c.beforeEach();
+                const auto start = Clock::now();
+                c.operation();
+                timed += Clock::now() - start;
+            }
+        }
+        return std::chrono::duration<double, std::micro>(timed).count() / batch;
+    }
+
     std::vector<Case> cases_;
     std::string only_;
 };
