@@ -41,14 +41,14 @@ bool GroundCache::draw(QPainter& painter, const Ground& ground)
         shape.ovals.push_back(oval.translated(-centre));
     }
     const QPoint at(int(centre.x()), int(centre.y()));
+    // A narrow image holds the centre it was made for this far in from its corner.
+    const QPoint margin(unclippedMargin, unclippedMargin);
     if (image_.isNull() || !(shape == shape_)) {
         // The surface and, around it, as much as the screen's target is sure
         // to have, so the image clips no stroke nearer than the target would.
-        const QPoint margin(unclippedMargin, unclippedMargin);
         render(shape, surface + QSize(2 * unclippedMargin, 2 * unclippedMargin), at + margin);
         wide_ = false;
-        madeFor_ = at;
-    } else if (!wide_ && at != madeFor_) {
+    } else if (!wide_ && centreInImage_ != at + margin) {
         render(shape, surface * 2, QPoint(surface.width(), surface.height()));
         wide_ = true;
     }

@@ -55,5 +55,4 @@ private:
     QImage image_;
     QPoint centreInImage_;
     bool wide_ = false; // the image serves every centre on the surface
-    QPoint madeFor_;    // the centre on the surface that a narrow image serves
 };

@@ -178,7 +178,7 @@ void MenuBarView::install(Window& window, const Ref<MenuBar>& bar)
 
 void MenuBarView::updateEnabling(const Window& window, const Ref<MenuBar>& bar)
 {
-    if (const auto* menuBar = qobject_cast<const QMenuBar*>(window.host().menuWidget()))
+    if (const MenuBarWidget* menuBar = menuBarOf(window))
         updateMenu(window, *menuBar, *bar);
 }
 

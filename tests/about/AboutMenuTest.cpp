@@ -21,7 +21,7 @@ protected:
     static void openEachMenu(Window& window)
     {
         for (const char* name : {"FileMenu", "EditMenu"}) {
-            QMenu& menu = *window.host().findChild<QMenu*>(QString::fromLatin1(name));
+            QMenu& menu = windowMenu(window, name);
             menu.popup(window.host().geometry().topLeft());
             menu.hide();
         }

@@ -65,7 +65,7 @@ protected:
 
     QMainWindow& host() const { return window->host(); }
     QMenuBar& bar() const { return *host().findChild<QMenuBar*>(); }
-    QMenu& menu(const char* name) const { return *host().findChild<QMenu*>(QString::fromLatin1(name)); }
+    QMenu& menu(const char* name) const { return windowMenu(*window, name); }
     QLineEdit& field() const { return static_cast<QLineEdit&>(window->TextField1()->widget()); }
 
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const

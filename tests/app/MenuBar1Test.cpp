@@ -149,7 +149,7 @@ TEST_F(MenuBar1OnScreenTest, TheFileMenuOpensWithASeparatorLineDrawnAsTheEditMen
 {
     Ref<Window1> window = openMainWindowWithMenuBar();
     const auto opened = [&](const char* name) -> QMenu& {
-        QMenu& menu = *window->host().findChild<QMenu*>(QString::fromLatin1(name));
+        QMenu& menu = windowMenu(*window, name);
         menu.popup(window->host().mapToGlobal(QPoint(0, 0)));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
         return menu;

@@ -2,6 +2,7 @@
 // handler its window bound to the item's name, and the standard Edit
 // commands on the focused text field, enabled only when they apply.
 #include "ActiveWindow.h"
+#include "MenuAction.h"
 #include "TestWindow.h"
 
 #include "Application.h"
@@ -105,8 +106,8 @@ protected:
 
     MenuItem& item(const char* menu, const char* name) { return *menuBar->Child(menu)->Child(name); }
     QMenuBar& qtMenuBar() { return *window->host().findChild<QMenuBar*>(); }
-    QMenu& qtMenu(const char* name) { return *window->host().findChild<QMenu*>(name); }
-    QAction& action(const char* name) { return *window->host().findChild<QAction*>(name); }
+    QMenu& qtMenu(const char* name) { return windowMenu(*window, name); }
+    QAction& action(const char* name) { return menuAction(*window, name); }
     QLineEdit& field() { return static_cast<QLineEdit&>(window->control<TextField>("Field1").widget()); }
 
     void focusField()

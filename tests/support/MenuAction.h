@@ -1,9 +1,10 @@
 #pragma once
-// A window's menu item as Qt shows it, found by the item's name.
+// A window's menu item and drop-down menu as Qt shows them, found by the item's name.
 #include "Window.h"
 
 #include <QAction>
 #include <QMainWindow>
+#include <QMenu>
 
 #include <stdexcept>
 #include <string>
@@ -14,4 +15,12 @@ inline QAction& menuAction(Window& window, const char* itemName)
     if (!action)
         throw std::runtime_error(std::string("no menu action ") + itemName);
     return *action;
+}
+
+inline QMenu& windowMenu(Window& window, const char* itemName)
+{
+    auto* menu = window.host().findChild<QMenu*>(QString::fromLatin1(itemName));
+    if (!menu)
+        throw std::runtime_error(std::string("no menu ") + itemName);
+    return *menu;
 }
