@@ -3,20 +3,10 @@
 // mouse or the arrow keys, or after the bar took the keyboard (Alt+F, then
 // Escape: the bar keeps the keyboard, as every Qt menu bar does). Choosing an
 // item acts on that control, which keeps the focus.
-//
-// Keys and clicks go to the window as the platform delivers them, so that an
-// open menu takes them as it takes the user's.
-#include "ActiveWindow.h"
-#include "MenuAction.h"
-#include "Window1Fixture.h"
+#include "MenuBarKeysFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -25,8 +15,6 @@
 #include <vector>
 
 namespace {
-enum class Step { AltE, AltF, Left, Right, Escape, ClickFile, ClickEdit, MoveOntoEdit };
-
 struct Way {
     const char* name;
     std::vector<Step> steps;
@@ -47,54 +35,8 @@ const Way ways[] = {
 // The six Edit commands, in menu order.
 const char* const editItems[] = {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"};
 
-class EditMenuTest : public Window1Fixture, public testing::WithParamInterface<Way> {
+class EditMenuTest : public MenuBarKeysFixture, public testing::WithParamInterface<Way> {
 protected:
-    void SetUp() override
-    {
-        Window1Fixture::SetUp();
-        window = openMainWindowWithMenuBar();
-        ASSERT_TRUE(showActive(*window));
-        QGuiApplication::clipboard()->clear();
-    }
-
-    void TearDown() override
-    {
-        window = nullptr;
-        Window1Fixture::TearDown();
-    }
-
-    QMainWindow& host() const { return window->host(); }
-    QMenuBar& bar() const { return *host().findChild<QMenuBar*>(); }
-    QMenu& menu(const char* name) const { return windowMenu(*window, name); }
-    QLineEdit& field() const { return static_cast<QLineEdit&>(window->TextField1()->widget()); }
-
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
-    {
-        QTest::keyClick(host().windowHandle(), k, modifiers);
-    }
-
-    // Where the bar shows a menu's title, in the window's coordinates.
-    QPoint onTitle(const char* name) const
-    {
-        return bar().mapTo(&host(), bar().actionGeometry(menu(name).menuAction()).center());
-    }
-
-    void click(QPoint at) const { QTest::mouseClick(host().windowHandle(), Qt::LeftButton, Qt::NoModifier, at); }
-
-    void take(Step step) const
-    {
-        switch (step) {
-        case Step::AltE: key(Qt::Key_E, Qt::AltModifier); break;
-        case Step::AltF: key(Qt::Key_F, Qt::AltModifier); break;
-        case Step::Left: key(Qt::Key_Left); break;
-        case Step::Right: key(Qt::Key_Right); break;
-        case Step::Escape: key(Qt::Key_Escape); break;
-        case Step::ClickFile: click(onTitle("FileMenu")); break;
-        case Step::ClickEdit: click(onTitle("EditMenu")); break;
-        case Step::MoveOntoEdit: QTest::mouseMove(host().windowHandle(), onTitle("EditMenu")); break;
-        }
-    }
-
     // Takes the way's steps and answers whether the Edit menu is the one open.
     bool reachEditMenu() const
     {
@@ -118,8 +60,6 @@ protected:
         key(Qt::Key_A, Qt::ControlModifier);
         ASSERT_EQ(field().selectedText(), "0.6");
     }
-
-    Ref<Window1> window;
 };
 
 TEST_P(EditMenuTest, TheItemsFollowTheFieldAndActOnIt)
