@@ -12,8 +12,13 @@ public:
     // The window's focused control other than this bar, or none.
     QWidget* userControl() const;
 
-    // Gives the keyboard back to that control if this bar still has it.
+    // Gives the keyboard back to that control if this bar holds it while
+    // showing nothing: no menu open and no title highlighted.
     void returnKeyboard();
+
+protected:
+    bool event(QEvent* event) override;
+    void actionEvent(QActionEvent* event) override;
 
 private:
     QPointer<QWidget> lastControl_;
