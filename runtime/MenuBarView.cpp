@@ -88,22 +88,28 @@ void updateAction(const Window& window, QAction* action, const MenuItem& item)
                        MenuBarView::editCommandApplies(item.Name, userControl(window)));
 }
 
-// The commands of a bar or a menu and of the menus inside it, matched to their items by name.
-void updateMenu(const Window& window, const QWidget& menuWidget, const MenuItem& parent)
+// The commands of a bar or a menu and of the menus inside it that `which`
+// picks, matched to their items by name.
+void updateMenu(const Window& window, const QWidget& menuWidget, const MenuItem& parent,
+                const std::function<bool(const QAction&)>& which)
 {
     const auto actions = menuWidget.actions();
     for (QAction* action : actions) {
         const QMenu* menu = action->menu();
+        if (!menu && !which(*action))
+            continue;
         const QString name = menu ? menu->objectName() : action->objectName();
         Ref<MenuItem> item = parent.Child(name.toStdString());
         if (!item)
             continue;
         if (menu)
-            updateMenu(window, *menu, *item);
+            updateMenu(window, *menu, *item, which);
         else
             updateAction(window, action, *item);
     }
 }
+
+bool everyAction(const QAction&) { return true; }
 
 QAction* makeAction(Window& window, QWidget* owner, const Ref<MenuItem>& item)
 {
@@ -155,7 +161,7 @@ void fillMenu(Window& window, QMenu* menu, const Ref<MenuItem>& parent)
     std::weak_ptr<Window> weakWindow = window.shared_from_this();
     QObject::connect(menu, &QMenu::aboutToShow, menu, [weakWindow, menu, parent] {
         if (auto w = weakWindow.lock())
-            updateMenu(*w, *menu, *parent);
+            updateMenu(*w, *menu, *parent, everyAction);
     });
 }
 } // namespace
@@ -179,7 +185,14 @@ void MenuBarView::install(Window& window, const Ref<MenuBar>& bar)
 void MenuBarView::updateEnabling(const Window& window, const Ref<MenuBar>& bar)
 {
     if (const MenuBarWidget* menuBar = menuBarOf(window))
-        updateMenu(window, *menuBar, *bar);
+        updateMenu(window, *menuBar, *bar, everyAction);
+}
+
+void MenuBarView::updateEnablingForKey(const Window& window, const Ref<MenuBar>& bar, QKeyCombination key)
+{
+    const QKeySequence pressed(key);
+    if (const MenuBarWidget* menuBar = menuBarOf(window))
+        updateMenu(window, *menuBar, *bar, [&](const QAction& action) { return action.shortcut() == pressed; });
 }
 
 void MenuBarView::choose(Window& window, MenuItem& item)

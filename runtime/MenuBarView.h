@@ -2,6 +2,8 @@
 #include "MenuBar.h"
 #include "Ref.h"
 
+#include <QKeyCombination>
+
 class QAction;
 class QMenu;
 class QWidget;
@@ -19,6 +21,11 @@ public:
     // Enables the items of the window's bar by what choosing them there would
     // do now; a menu does so again each time it opens.
     static void updateEnabling(const Window& window, const Ref<MenuBar>& bar);
+
+    // The same for the items whose shortcut is that key, as the key reaches
+    // the window: what they would do may have changed since a menu last
+    // opened, and a greyed item's shortcut does nothing.
+    static void updateEnablingForKey(const Window& window, const Ref<MenuBar>& bar, QKeyCombination key);
 
     // Runs a chosen item as described above.
     static void choose(Window& window, MenuItem& item);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
@@ -32,6 +33,17 @@ protected:
     {
         event->accept();
         ErrorReport::guarded([this] { owner_.closed(); });
+    }
+
+    bool event(QEvent* event) override
+    {
+        // A key comes here before the shortcuts are looked up only when the
+        // focused control left it alone, which is when a menu item's shortcut can act.
+        if (event->type() == QEvent::ShortcutOverride && owner_.menuBar_) {
+            const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
+            ErrorReport::guarded([&] { MenuBarView::updateEnablingForKey(owner_, owner_.menuBar_, key); });
+        }
+        return QMainWindow::event(event);
     }
 
 private:
