@@ -8,7 +8,10 @@
 # with the real mouse and keyboard, sets the largest unit step, shows both
 # objects and holds the button down on the canvas far from the origin, and
 # saves a screenshot of that marked event, in which every read-out must be
-# whole; finally clicks "Quit" and expects exit code 0.
+# whole; selects "0." of the speed field, gives the bar the keyboard by Alt,
+# clicks the speed slider's thumb and comes back by Tab, which must select the
+# field's whole text, so that typing 0.5 makes it read 0.5; finally clicks
+# "Quit" and expects exit code 0.
 # Start arguments, if given, go to the program and must change none of that.
 #
 # Usage: quit-from-window.sh PROGRAM SCREENSHOT [ARGUMENT...]
@@ -58,7 +61,7 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb xdotool xwininfo import; do
+for tool in Xvfb xdotool xwininfo import xclip; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
 done
 [[ -x $program ]] || fail "no program at $program"
@@ -292,6 +295,35 @@ edit_menu_steps() {
     sleep 0.3
 }
 
+# The keyboard after the menu bar: a selection the speed field kept while
+# the bar had the keyboard goes when the keyboard goes on to the speed
+# slider, so Tab back into the field selects all of it and typed text
+# replaces it. The field's text is read through the clipboard.
+keyboard_after_the_bar_steps() {
+    # The speed field, TextField1 at (763, 107), 80 x 22; the speed slider's
+    # thumb, at 32 of 1 to 39, centred at (825, 148): a click there leaves the
+    # speed, where one on the groove would move it a page.
+    click_at $((763 + 40)) $((107 + 11))
+    xdotool key --window "$window" Home shift+Right shift+Right || fail "could not select in the speed field"
+    sleep 0.2
+    xdotool key --window "$window" alt || fail "could not press Alt"
+    sleep 0.3
+    click_at 825 148
+    xdotool key --window "$window" Tab || fail "could not press Tab"
+    sleep 0.2
+    xdotool type --window "$window" 0.5 || fail "could not type in the speed field"
+    sleep 0.3
+    xdotool key --window "$window" ctrl+a ctrl+c || fail "could not copy the speed field"
+    local text=
+    for _ in $(seq 25); do
+        text=$(xclip -selection clipboard -o 2>/dev/null)
+        [[ -n $text ]] && break
+        sleep 0.2
+    done
+    echo "the speed field reads \"$text\""
+    [[ $text == 0.5 ]] || fail "after Alt, a click on the speed slider, Tab and 0.5 typed, the speed field reads \"$text\", expected \"0.5\""
+}
+
 about_window_steps
 edit_menu_steps
 
@@ -387,6 +419,8 @@ read -r _ _ position_top position_bottom < <(readout_ink "${readouts[1]}" "$scre
 
 xdotool mouseup 1 || fail "could not release the button"
 sleep 0.3
+
+keyboard_after_the_bar_steps
 
 # A real click on "Quit": move there first so the button sees the pointer arrive.
 xdotool mousemove --sync --window "$window" "$quit_x" $((quit_y + menu_bar)) || fail "could not move the mouse"
