@@ -64,18 +64,6 @@ QWidget* userControl(const Window& window)
     return bar ? bar->userControl() : nullptr;
 }
 
-void run(Window& window, MenuItem& item)
-{
-    if (const auto* handler = window.MenuHandler(item.Name); handler && (*handler)())
-        return;
-    if (const EditCommand* command = findEditCommand(item.Name)) {
-        if (QLineEdit* field = asField(userControl(window)); field && command->applies(*field))
-            command->perform(*field);
-        return;
-    }
-    item.ClassAction();
-}
-
 // An item is enabled while choosing it in this window would do something: run
 // a handler the window bound to its name, run its kind's own action (quit),
 // or apply an Edit command to the field the user is in. Anything else is
@@ -198,10 +186,14 @@ void MenuBarView::updateEnablingForKey(const Window& window, const Ref<MenuBar>&
 void MenuBarView::choose(Window& window, MenuItem& item)
 {
     ErrorReport::guarded([&] {
-        run(window, item);
-        // A menu reached by keys can leave the keyboard on the bar after it closed.
-        if (MenuBarWidget* bar = menuBarOf(window))
-            bar->returnKeyboard();
+        if (const auto* handler = window.MenuHandler(item.Name); handler && (*handler)())
+            return;
+        if (const EditCommand* command = findEditCommand(item.Name)) {
+            if (QLineEdit* field = asField(userControl(window)); field && command->applies(*field))
+                command->perform(*field);
+            return;
+        }
+        item.ClassAction();
     });
 }
 

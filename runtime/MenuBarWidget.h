@@ -12,14 +12,14 @@ public:
     // The window's focused control other than this bar, or none.
     QWidget* userControl() const;
 
-    // Gives the keyboard back to that control if this bar holds it while
-    // showing nothing: no menu open and no title highlighted.
-    void returnKeyboard();
-
 protected:
     bool event(QEvent* event) override;
     void actionEvent(QActionEvent* event) override;
 
 private:
+    // Gives the keyboard back to that control if this bar holds it while
+    // showing nothing: no menu open and no title highlighted.
+    void returnKeyboard();
+
     QPointer<QWidget> lastControl_;
 };
